@@ -17,7 +17,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLOMET_WERROR=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build

@@ -40,7 +40,6 @@ struct PitchingLine {
     double whip() const { return whipHundredths() / 100.0; }
     // Innings in the box-score notation: 183 2/3 innings read 183.2.
     double innings() const { return inningsTenths(outs) / 10.0; }
-    int wholeInnings() const { return outs / 3; }
 
     static int inningsTenths(int outs) { return outs / 3 * 10 + outs % 3; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include "platform/db/TableConnection.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -37,25 +38,11 @@ public:
     void finish();
 
 private:
-    void run(const QString &statement);
-    [[noreturn]] void fail(const QString &what, const QString &error) const;
-
-    // Closes and forgets the connection, also when the constructor fails.
-    struct Connection {
-        QString name;
-        ~Connection();
-    };
-
-    QString m_path;
-    QString m_table;
+    TableConnection m_connection;
     QStringList m_placeholders;
     QVector<QVariant> m_bound;   // what the statement holds now
-    Connection m_connection;
     std::optional<QSqlQuery> m_insert;   // released before the connection
 };
-
-// Quotes a table or column name for SQL: `NEWAVG 96`, `2B_96`, `Division Rank`.
-QString quotedName(const QString &name);
 
 // Writes a whole table file, with an index on `indexColumns` if given.
 template <typename Row, typename Rows>

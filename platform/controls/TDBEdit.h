@@ -17,7 +17,6 @@ public:
     void SetDataField(const QString &field);
     // A width of the control's own (0 = the field's width).
     void SetMaxLength(int length) { m_ownMaxLength = length; applyWidth(); }
-    bool IsModified() const { return m_modified; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

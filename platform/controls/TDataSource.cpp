@@ -20,6 +20,8 @@ TDataSource::TDataSource(QObject *parent) : QObject(parent) {}
 
 TDataSource::~TDataSource()
 {
+    if (m_table)
+        m_table->RemoveListener(this);
     // Links outlive their source only during teardown: let them forget it.
     for (TDataLink *link : std::as_const(m_links))
         link->m_source = nullptr;
@@ -28,11 +30,31 @@ TDataSource::~TDataSource()
 void TDataSource::SetDataSet(TTable *table)
 {
     if (m_table)
-        disconnect(m_table, nullptr, this, nullptr);
+        m_table->RemoveListener(this);
     m_table = table;
     if (m_table)
-        connect(m_table, &TTable::dataEvent, this, &TDataSource::handle);
-    handle(TDataEvent::ActiveChanged, QString());
+        m_table->AddListener(this);
+    DataEvent(TDataEvent::ActiveChanged, QString());
+}
+
+void TDataSource::DataSetDestroyed()
+{
+    m_table = nullptr;
+    DataEvent(TDataEvent::ActiveChanged, QString());
+}
+
+TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
+{
+    auto table = std::make_unique<TTable>();
+    table->DatabaseName = QStringLiteral("Baseball");
+    table->TableName = declaration.tableName;
+    table->IndexFieldNames = declaration.indexFieldNames;
+    table->ReadOnly = declaration.readOnly;
+    table->RequiredFields = declaration.requiredFields;
+    table->Open();
+    m_ownTable = std::move(table);
+    SetDataSet(m_ownTable.get());
+    return m_table;
 }
 
 bool TDataSource::Edit()
@@ -47,7 +69,7 @@ bool TDataSource::Edit()
     return true;
 }
 
-void TDataSource::handle(TDataEvent event, const QString &field)
+void TDataSource::DataEvent(TDataEvent event, const QString &field)
 {
     // A copy: a link may unhook itself while it handles the event.
     const auto links = m_links;

@@ -26,8 +26,17 @@ private:
     TDataSource *m_source = nullptr;
 };
 
-// Joins one table to its controls.
-class TDataSource : public QObject {
+// What a screen declares of its table.
+struct TableDeclaration {
+    QString tableName;                 // "BTRMAST.DB"
+    QString indexFieldNames;           // empty: the table's own key order
+    bool readOnly = true;
+    QStringList requiredFields;        // the fields the screen binds
+};
+
+// Joins one table to its controls: the table calls it on every change, and it
+// hands each event to the links of its controls.
+class TDataSource : public QObject, private TDataSetListener {
     Q_OBJECT
 
 public:
@@ -36,6 +45,9 @@ public:
 
     TTable *DataSet() const { return m_table; }
     void SetDataSet(TTable *table);
+    // A screen's own table in the database `Baseball`, owned by this data
+    // source: made from the declaration, opened and joined.
+    TTable *OpenDataSet(const TableDeclaration &declaration);
     // With AutoEdit, the first change typed into a control puts the record
     // into edit, or starts a new record when the view is empty.
     bool AutoEdit = true;
@@ -45,8 +57,10 @@ public:
 
 private:
     friend class TDataLink;
-    void handle(TDataEvent event, const QString &field);
+    void DataEvent(TDataEvent event, const QString &field) override;
+    void DataSetDestroyed() override;
 
     TTable *m_table = nullptr;
+    std::unique_ptr<TTable> m_ownTable;
     QVector<TDataLink *> m_links;
 };

@@ -2,27 +2,22 @@
 
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/TableConnection.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <limits>
 
 namespace {
 
-QString quoted(const QString &identifier)
-{
-    return '"' + QString(identifier).replace('"', "\"\"") + '"';
-}
-
 TColumn columnFromDeclaration(const QString &name, const QString &declared)
 {
-    // SQLite's own affinity rules, so that a column reads as the engine stores it.
+    // The kind a value typed for the column is read as: whole numbers for an
+    // INT type, text for a character type or none, a number otherwise.
     TColumn column{name, declared};
     const QString type = declared.toUpper();
     if (type.contains("INT"))
@@ -46,8 +41,6 @@ struct FinishGuard {
     ~FinishGuard() { query.finish(); }
 };
 
-int connectionSerial = 0;
-
 } // namespace
 
 // ---------------------------------------------------------------- TField
@@ -67,13 +60,14 @@ QString TField::displayText() const { return TTable::displayText(value()); }
 
 // ---------------------------------------------------------------- TTable
 
-TTable::TTable(QObject *parent) : QObject(parent) {}
+TTable::TTable() = default;
 
-TTable::~TTable() { Close(); }
-
-QString TTable::fail(const QString &what) const
+TTable::~TTable()
 {
-    return QString("Table file \"%1\": %2").arg(QDir::toNativeSeparators(m_filePath), what);
+    Close();
+    const auto listeners = m_listeners;
+    for (TDataSetListener *listener : listeners)
+        listener->DataSetDestroyed();
 }
 
 void TTable::Open()
@@ -81,59 +75,28 @@ void TTable::Open()
     if (Active())
         return;
     m_filePath = QDir(Database::aliasPath(DatabaseName)).filePath(TableName);
-    const QFileInfo info(m_filePath);
-    // SQLite would create a missing file; a table that is not there is a failure.
-    if (!info.exists())
-        throw Failure(fail("the file does not exist"));
-    if (!info.isFile())
-        throw Failure(fail("not a file"));
-
-    m_connection = QString("quillomet-table-%1").arg(++connectionSerial);
-    m_db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
-    m_db.setDatabaseName(m_filePath);
-    m_db.setConnectOptions(ReadOnly ? "QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"
-                                    : "QSQLITE_BUSY_TIMEOUT=200");
     try {
-        if (!m_db.open())
-            throw Failure(fail(m_db.lastError().text()));
-
-        QSqlQuery query(m_db);
-        if (!query.exec("SELECT name FROM sqlite_master WHERE type = 'table' "
-                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1")) {
-            const QString code = query.lastError().nativeErrorCode();
-            if (code == "26")
-                throw Failure(fail("not a database"));
-            if (code == "5" || code == "6")
-                throw Failure(fail("locked by another process"));
-            throw Failure(fail(query.lastError().databaseText()));
-        }
-        if (!query.next())
-            throw Failure(fail("holds no table"));
-        m_table = quoted(query.value(0).toString());
-        query.finish();
-
-        m_columns.clear();
+        m_connection = std::make_unique<TableConnection>(
+            m_filePath, ReadOnly ? TableConnection::Mode::ReadOnly : TableConnection::Mode::ReadWrite);
         QVector<std::pair<int, int>> keyColumns; // (key position, column)
-        if (!query.exec("PRAGMA table_info(" + m_table + ")"))
-            throw Failure(fail(query.lastError().databaseText()));
-        while (query.next()) {
-            m_columns.append(columnFromDeclaration(query.value(1).toString(), query.value(2).toString()));
-            if (query.value(5).toInt() > 0)
-                keyColumns.append({query.value(5).toInt(), int(m_columns.size() - 1)});
+        QSqlQuery info = m_connection->prepare("PRAGMA table_info(" + m_connection->table() + ")");
+        m_connection->exec(info);
+        m_columns.clear();
+        while (info.next()) {
+            m_columns.append(columnFromDeclaration(info.value(1).toString(), info.value(2).toString()));
+            if (info.value(5).toInt() > 0)
+                keyColumns.append({info.value(5).toInt(), int(m_columns.size() - 1)});
         }
-        query.finish();
+        info.finish();
 
         for (const QString &field : RequiredFields)
-            if (FindColumn(field) < 0)
-                throw Failure(fail(QString("field '%1' not found").arg(field)));
+            m_connection->column(field);
 
         m_orderColumns.clear();
         if (!IndexFieldNames.isEmpty()) {
             for (const QString &field : IndexFieldNames.split(';', Qt::SkipEmptyParts)) {
-                const int column = FindColumn(field.trimmed());
-                if (column < 0)
-                    throw Failure(fail(QString("field '%1' not found").arg(field.trimmed())));
-                m_orderColumns.append(column);
+                m_connection->column(field.trimmed());
+                m_orderColumns.append(FindColumn(field.trimmed()));
             }
         } else {
             // The table's own key order: its primary key, then the order of storage.
@@ -141,10 +104,14 @@ void TTable::Open()
             for (const auto &[position, column] : keyColumns)
                 m_orderColumns.append(column);
         }
+        QStringList orderFields;
+        for (int column : m_orderColumns)
+            orderFields << m_connection->column(m_columns[column].name);
+        m_order = std::make_unique<KeyRange>(m_connection->table(), orderFields);
 
         m_state = TDataSetState::Browse;
         m_filtered = false;
-        auto first = scan(Direction::Forward, nullptr, false);
+        auto first = scan(Direction::Forward, {Segment{}});
         const bool empty = !first;
         moveTo(std::move(first), true, empty);
     } catch (...) {
@@ -156,16 +123,14 @@ void TTable::Open()
 
 void TTable::Close()
 {
-    if (m_connection.isEmpty())
+    if (!m_connection)
         return;
     const bool wasActive = Active();
     m_current.reset();
     m_edit.reset();
     m_state = TDataSetState::Inactive;
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
-    m_connection.clear();
+    m_order.reset();
+    m_connection.reset();
     if (wasActive)
         notify(TDataEvent::ActiveChanged);
 }
@@ -176,7 +141,21 @@ void TTable::requireActive() const
         throw Failure(QString("Cannot perform this operation on a closed dataset"));
 }
 
-void TTable::notify(TDataEvent event, const QString &field) { emit dataEvent(event, field); }
+void TTable::AddListener(TDataSetListener *listener)
+{
+    if (!m_listeners.contains(listener))
+        m_listeners.append(listener);
+}
+
+void TTable::RemoveListener(TDataSetListener *listener) { m_listeners.removeOne(listener); }
+
+void TTable::notify(TDataEvent event, const QString &field)
+{
+    // A copy: a listener may unhook itself while it handles the event.
+    const auto listeners = m_listeners;
+    for (TDataSetListener *listener : listeners)
+        listener->DataEvent(event, field);
+}
 
 // ---------------------------------------------------------------- reading
 
@@ -190,104 +169,23 @@ std::unique_ptr<TTable::Row> TTable::rowFrom(const QSqlQuery &query) const
     return row;
 }
 
+QString TTable::selectAll() const { return "SELECT rowid, * FROM " + m_connection->table(); }
+
 std::unique_ptr<TTable::Row> TTable::readRow(qint64 rowid) const
 {
-    QSqlQuery query(m_db);
-    query.prepare("SELECT rowid, * FROM " + m_table + " WHERE rowid = ?");
-    query.addBindValue(rowid);
+    QSqlQuery query = m_connection->prepare(selectAll() + " WHERE rowid = ?");
     FinishGuard guard{query};
-    if (!query.exec())
-        throw Failure(fail(query.lastError().databaseText()));
+    m_connection->exec(query, {rowid});
     return query.next() ? rowFrom(query) : nullptr;
 }
 
-QString TTable::orderBy(Direction direction) const
+// The rows strictly after (or before) a record in index order.
+QVector<TTable::Segment> TTable::after(Direction direction, const Row &row) const
 {
-    const QString dir = direction == Direction::Forward ? QString() : QString(" DESC");
-    QStringList terms;
+    QVector<bool> nulls;
     for (int column : m_orderColumns)
-        terms << quoted(m_columns[column].name) + dir;
-    terms << "rowid" + dir;
-    return " ORDER BY " + terms.join(", ");
-}
-
-QVector<QVariant> TTable::keyOf(const Row &row) const
-{
-    QVector<QVariant> key;
-    for (int column : m_orderColumns)
-        key.append(row.values[column]);
-    key.append(row.rowid);
-    return key;
-}
-
-// The rows after (Forward) or before (Backward) a key in index order, as
-// WHERE clauses that SQLite can answer from the index on the order's fields.
-// Nulls sort first. The first order field bounds the index range; a backward
-// search from a non-null value reads the rows of a null first field last.
-QVector<TTable::Segment> TTable::segments(Direction direction, const QVector<QVariant> &key,
-                                          bool inclusive) const
-{
-    const bool forward = direction == Direction::Forward;
-    const int last = key.size() - 1; // the rowid
-    auto name = [&](int i) { return i == last ? QString("rowid") : quoted(m_columns[m_orderColumns[i]].name); };
-
-    // Strictly beyond the key from field i on, given equality before i.
-    std::function<QString(int, QVariantList &)> beyond = [&](int i, QVariantList &binds) -> QString {
-        const QVariant &v = key[i];
-        if (i == last) {
-            binds << v;
-            return QString("rowid %1 ?").arg(forward ? (inclusive ? ">=" : ">") : (inclusive ? "<=" : "<"));
-        }
-        QString strict, equal;
-        if (v.isNull()) {
-            strict = forward ? name(i) + " IS NOT NULL" : QString("0");
-            equal = name(i) + " IS NULL";
-            QVariantList rest;
-            const QString tail = beyond(i + 1, rest);
-            binds << rest;
-            return QString("(%1 OR (%2 AND %3))").arg(strict, equal, tail);
-        }
-        strict = forward ? name(i) + " > ?" : "(" + name(i) + " < ? OR " + name(i) + " IS NULL)";
-        binds << v;
-        QVariantList rest;
-        const QString tail = beyond(i + 1, rest);
-        binds << v << rest;
-        return QString("(%1 OR (%2 = ? AND %3))").arg(strict, name(i), tail);
-    };
-
-    QVector<Segment> result;
-    if (last == 0) {
-        Segment s;
-        s.where = beyond(0, s.binds);
-        result << s;
-        return result;
-    }
-    const QVariant &first = key[0];
-    const QString field = name(0);
-    if (first.isNull()) {
-        Segment s;
-        s.where = field + " IS NULL AND " + beyond(1, s.binds);
-        result << s;
-        if (forward)
-            result << Segment{field + " IS NOT NULL", {}};
-        return result;
-    }
-    Segment s;
-    s.binds << first;
-    s.where = field + (forward ? " >= ?" : " <= ?") + " AND ";
-    if (forward) {
-        s.where += beyond(0, s.binds);
-    } else {
-        // Within this segment the first field is not null: compare it plainly.
-        QVariantList rest;
-        const QString tail = beyond(1, rest);
-        s.where += QString("(%1 < ? OR (%1 = ? AND %2))").arg(field, tail);
-        s.binds << first << first << rest;
-    }
-    result << s;
-    if (!forward)
-        result << Segment{field + " IS NULL", {}};
-    return result;
+        nulls.append(row.values[column].isNull());
+    return m_order->fromRecord(direction, nulls, row.rowid);
 }
 
 bool TTable::accepts(const Row &row)
@@ -306,19 +204,14 @@ bool TTable::accepts(const Row &row)
     return accept;
 }
 
-std::unique_ptr<TTable::Row> TTable::scan(Direction direction, const QVector<QVariant> *fromKey, bool inclusive)
+// The first accepted row of the segments, read in order.
+std::unique_ptr<TTable::Row> TTable::scan(Direction direction, const QVector<Segment> &parts)
 {
-    QVector<Segment> parts = fromKey ? segments(direction, *fromKey, inclusive) : QVector<Segment>{Segment{}};
     for (const Segment &part : parts) {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare("SELECT rowid, * FROM " + m_table
-                      + (part.where.isEmpty() ? QString() : " WHERE " + part.where) + orderBy(direction));
-        for (const QVariant &bind : part.binds)
-            query.addBindValue(bind);
+        QSqlQuery query = m_connection->prepare(
+            selectAll() + (part.where.isEmpty() ? QString() : " WHERE " + part.where) + m_order->orderBy(direction));
         FinishGuard guard{query};
-        if (!query.exec())
-            throw Failure(fail(query.lastError().databaseText()));
+        m_connection->exec(query, part.binds);
         while (query.next()) {
             auto row = rowFrom(query);
             if (accepts(*row))
@@ -342,7 +235,7 @@ bool TTable::IsEmpty() const { return !m_current; }
 
 void TTable::settlePending()
 {
-    if (m_state == TDataSetState::Edit || m_state == TDataSetState::Insert) {
+    if (Editing()) {
         // Post first lets the controls store text not yet in the record, then
         // writes the record if a field was set, or drops the edit.
         Post();
@@ -364,7 +257,7 @@ void TTable::First()
 {
     requireActive();
     settlePending();
-    auto row = scan(Direction::Forward, nullptr, false);
+    auto row = scan(Direction::Forward, {Segment{}});
     moveTo(std::move(row), true, false);
 }
 
@@ -372,36 +265,25 @@ void TTable::Last()
 {
     requireActive();
     settlePending();
-    auto row = scan(Direction::Backward, nullptr, false);
+    auto row = scan(Direction::Backward, {Segment{}});
     moveTo(std::move(row), false, true);
 }
 
-void TTable::Next()
-{
-    requireActive();
-    settlePending();
-    if (!m_current)
-        return moveTo(nullptr, true, true);
-    const auto key = keyOf(*m_current);
-    if (auto row = scan(Direction::Forward, &key, false))
-        return moveTo(std::move(row), false, false);
-    // Nothing after: stay, now at the end.
-    m_bof = false;
-    m_eof = true;
-    notify(TDataEvent::RecordChanged);
-}
+void TTable::Next() { step(Direction::Forward); }
 
-void TTable::Prior()
+void TTable::Prior() { step(Direction::Backward); }
+
+void TTable::step(Direction direction)
 {
     requireActive();
     settlePending();
     if (!m_current)
         return moveTo(nullptr, true, true);
-    const auto key = keyOf(*m_current);
-    if (auto row = scan(Direction::Backward, &key, false))
+    if (auto row = scan(direction, after(direction, *m_current)))
         return moveTo(std::move(row), false, false);
-    m_bof = true;
-    m_eof = false;
+    // Nothing beyond: stay, now at that end.
+    m_bof = direction == Direction::Backward;
+    m_eof = direction == Direction::Forward;
     notify(TDataEvent::RecordChanged);
 }
 
@@ -433,13 +315,12 @@ void TTable::GotoNearest()
 {
     if (m_state != TDataSetState::SetKey)
         throw Failure("Dataset not in edit or insert mode");
-    QVector<QVariant> key = m_key;
-    key.append(std::numeric_limits<qint64>::min());
     m_state = TDataSetState::Browse;
     notify(TDataEvent::StateChanged);
-    if (auto row = scan(Direction::Forward, &key, true))
+    const auto atOrAfterKey = m_order->fromValues(Direction::Forward, m_key, std::numeric_limits<qint64>::min(), true);
+    if (auto row = scan(Direction::Forward, atOrAfterKey))
         return moveTo(std::move(row), false, false);
-    auto last = scan(Direction::Backward, nullptr, false);
+    auto last = scan(Direction::Backward, {Segment{}});
     moveTo(std::move(last), false, false);
 }
 
@@ -448,7 +329,7 @@ void TTable::GotoNearest()
 void TTable::Edit()
 {
     requireActive();
-    if (m_state == TDataSetState::Edit || m_state == TDataSetState::Insert)
+    if (Editing())
         return;
     if (!m_current)
         return Insert();
@@ -508,7 +389,7 @@ void TTable::SetFieldText(const QString &field, const QString &text)
 
 void TTable::SetFieldValue(const QString &field, const QVariant &value)
 {
-    if (m_state != TDataSetState::Edit && m_state != TDataSetState::Insert)
+    if (!Editing())
         throw Failure("Dataset not in edit or insert mode");
     const int column = columnOrFail(field);
     m_edit->values[column] = value;
@@ -519,7 +400,7 @@ void TTable::SetFieldValue(const QString &field, const QVariant &value)
 
 void TTable::Post()
 {
-    if (m_state != TDataSetState::Edit && m_state != TDataSetState::Insert)
+    if (!Editing())
         return;
     notify(TDataEvent::UpdateRecord);
     if (!m_modified)
@@ -529,7 +410,7 @@ void TTable::Post()
     QVariantList values;
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_setColumns[c]) {
-            names << quoted(m_columns[c].name);
+            names << m_connection->column(m_columns[c].name);
             values << m_edit->values[c];
         }
     }
@@ -538,29 +419,28 @@ void TTable::Post()
         QStringList assignments;
         for (const QString &name : names)
             assignments << name + " = ?";
-        sql = "UPDATE " + m_table + " SET " + assignments.join(", ") + " WHERE rowid = ?";
+        sql = "UPDATE " + m_connection->table() + " SET " + assignments.join(", ") + " WHERE rowid = ?";
         values << m_edit->rowid;
     } else {
-        sql = "INSERT INTO " + m_table + " (" + names.join(", ") + ") VALUES ("
+        sql = "INSERT INTO " + m_connection->table() + " (" + names.join(", ") + ") VALUES ("
               + QStringList(names.size(), "?").join(", ") + ")";
     }
 
     // One transaction per record: all of it is written, or none.
-    if (!m_db.transaction())
-        throw Failure(m_db.lastError().databaseText());
-    QSqlQuery query(m_db);
-    query.prepare(sql);
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    const bool written = query.exec() && (m_state == TDataSetState::Insert || query.numRowsAffected() == 1);
-    const QString error = query.lastError().databaseText();
-    const qint64 rowid = m_state == TDataSetState::Insert ? query.lastInsertId().toLongLong() : m_edit->rowid;
-    query.finish();
-    if (!written || !m_db.commit()) {
-        const QString message = !written ? (error.isEmpty() ? QString("Record not found") : error)
-                                         : m_db.lastError().databaseText();
-        m_db.rollback();
-        throw Failure(message);
+    qint64 rowid = m_edit->rowid;
+    m_connection->begin();
+    try {
+        QSqlQuery query = m_connection->prepare(sql);
+        m_connection->exec(query, values);
+        if (m_state == TDataSetState::Insert)
+            rowid = query.lastInsertId().toLongLong();
+        else if (query.numRowsAffected() != 1)
+            m_connection->fail("Record not found");
+        query.finish();
+        m_connection->commit();
+    } catch (...) {
+        m_connection->rollback();
+        throw;
     }
     m_current = readRow(rowid);
     m_edit.reset();
@@ -572,7 +452,7 @@ void TTable::Post()
 
 void TTable::Cancel()
 {
-    if (m_state != TDataSetState::Edit && m_state != TDataSetState::Insert)
+    if (!Editing())
         return;
     m_edit.reset();
     m_modified = false;
@@ -605,7 +485,7 @@ const TTable::Row *TTable::visibleRow() const
 {
     if (m_probe)
         return m_probe;
-    if (m_edit && (m_state == TDataSetState::Edit || m_state == TDataSetState::Insert))
+    if (m_edit && Editing())
         return m_edit.get();
     return m_current.get();
 }
@@ -636,24 +516,18 @@ QString TTable::displayText(const QVariant &value)
 int TTable::RecordCount() const
 {
     requireActive();
-    QSqlQuery query(m_db);
+    QSqlQuery query = m_connection->prepare("SELECT COUNT(*) FROM " + m_connection->table());
     FinishGuard guard{query};
-    if (!query.exec("SELECT COUNT(*) FROM " + m_table) || !query.next())
-        throw Failure(fail(query.lastError().databaseText()));
-    return query.value(0).toInt();
+    m_connection->exec(query);
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 QVector<QVector<QVariant>> TTable::Records(int firstRow, int count) const
 {
     requireActive();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare("SELECT rowid, * FROM " + m_table + orderBy(Direction::Forward) + " LIMIT ? OFFSET ?");
-    query.addBindValue(count);
-    query.addBindValue(firstRow);
+    QSqlQuery query = m_connection->prepare(selectAll() + m_order->orderBy(Direction::Forward) + " LIMIT ? OFFSET ?");
     FinishGuard guard{query};
-    if (!query.exec())
-        throw Failure(fail(query.lastError().databaseText()));
+    m_connection->exec(query, {count, firstRow});
     QVector<QVector<QVariant>> rows;
     while (query.next())
         rows.append(rowFrom(query)->values);
@@ -664,17 +538,13 @@ int TTable::RecNo() const
 {
     if (!m_current)
         return -1;
-    const auto key = keyOf(*m_current);
     int before = 0;
-    for (const Segment &part : segments(Direction::Backward, key, false)) {
-        QSqlQuery query(m_db);
-        query.prepare("SELECT COUNT(*) FROM " + m_table + " WHERE " + part.where);
-        for (const QVariant &bind : part.binds)
-            query.addBindValue(bind);
+    for (const Segment &part : after(Direction::Backward, *m_current)) {
+        QSqlQuery query = m_connection->prepare("SELECT COUNT(*) FROM " + m_connection->table() + " WHERE " + part.where);
         FinishGuard guard{query};
-        if (!query.exec() || !query.next())
-            throw Failure(fail(query.lastError().databaseText()));
-        before += query.value(0).toInt();
+        m_connection->exec(query, part.binds);
+        if (query.next())
+            before += query.value(0).toInt();
     }
     return before;
 }
@@ -683,13 +553,9 @@ void TTable::MoveTo(int row)
 {
     requireActive();
     settlePending();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare("SELECT rowid, * FROM " + m_table + orderBy(Direction::Forward) + " LIMIT 1 OFFSET ?");
-    query.addBindValue(row);
+    QSqlQuery query = m_connection->prepare(selectAll() + m_order->orderBy(Direction::Forward) + " LIMIT 1 OFFSET ?");
     FinishGuard guard{query};
-    if (!query.exec())
-        throw Failure(fail(query.lastError().databaseText()));
+    m_connection->exec(query, {row});
     if (query.next())
         moveTo(rowFrom(query), false, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QSqlDatabase>
+#include "platform/db/KeyRange.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,6 +22,21 @@ enum class TDataEvent {
 };
 
 enum class TDataSetState { Inactive, Browse, Edit, Insert, SetKey };
+
+// What hears a table's events: its data sources. Plain calls, so that a
+// failure thrown while an event is handled (a control refusing its text as
+// the record posts) travels back to the caller of the table's operation.
+class TDataSetListener {
+public:
+    virtual void DataEvent(TDataEvent event, const QString &field) = 0;
+    // The table is being destroyed: forget it.
+    virtual void DataSetDestroyed() = 0;
+
+protected:
+    ~TDataSetListener() = default;
+};
+
+class TableConnection;
 
 // One column of the table as declared.
 struct TColumn {
@@ -58,14 +73,14 @@ private:
 // The cursor never holds the table in memory: every move asks SQLite for the
 // rows after (or before) the current key in index order and passes them to the
 // record filter one at a time, so a move costs what it touches.
-class TTable : public QObject {
-    Q_OBJECT
-
+class TTable {
 public:
     using FilterRecord = std::function<void(TTable &table, bool &accept)>;
 
-    explicit TTable(QObject *parent = nullptr);
-    ~TTable() override;
+    TTable();
+    ~TTable();
+    TTable(const TTable &) = delete;
+    TTable &operator=(const TTable &) = delete;
 
     // Declared properties, set before Open().
     QString DatabaseName;      // alias, e.g. "Baseball"
@@ -132,43 +147,39 @@ public:
     // shortest form that reads back the same, text as stored, null as "".
     static QString displayText(const QVariant &value);
 
-signals:
-    void dataEvent(TDataEvent event, const QString &field = QString());
+    void AddListener(TDataSetListener *listener);
+    void RemoveListener(TDataSetListener *listener);
 
 private:
     struct Row {
         qint64 rowid = 0;
         QVector<QVariant> values;
     };
-    enum class Direction { Forward, Backward };
-
-    struct Segment {
-        QString where;
-        QVariantList binds;
-    };
+    using Direction = KeyRange::Direction;
+    using Segment = KeyRange::Segment;
 
     void requireActive() const;
+    bool Editing() const { return m_state == TDataSetState::Edit || m_state == TDataSetState::Insert; }
     void settlePending();
     void moveTo(std::unique_ptr<Row> row, bool bof, bool eof);
-    std::unique_ptr<Row> scan(Direction direction, const QVector<QVariant> *fromKey, bool inclusive);
-    QVector<Segment> segments(Direction direction, const QVector<QVariant> &key, bool inclusive) const;
+    void step(Direction direction);
+    std::unique_ptr<Row> scan(Direction direction, const QVector<Segment> &parts);
+    QVector<Segment> after(Direction direction, const Row &row) const;
     std::unique_ptr<Row> readRow(qint64 rowid) const;
     std::unique_ptr<Row> rowFrom(const class QSqlQuery &query) const;
     bool accepts(const Row &row);
-    QString orderBy(Direction direction) const;
-    QVector<QVariant> keyOf(const Row &row) const;
+    QString selectAll() const;
     const Row *visibleRow() const;
     int columnOrFail(const QString &name) const;
     void notify(TDataEvent event, const QString &field = QString());
     QVariant convertText(const TColumn &column, const QString &text) const;
-    QString fail(const QString &what) const;
 
     QString m_filePath;
-    QString m_connection;
-    QSqlDatabase m_db;
-    QString m_table;              // quoted table name
+    std::unique_ptr<TableConnection> m_connection;
+    std::unique_ptr<KeyRange> m_order;
     QVector<TColumn> m_columns;
     QVector<int> m_orderColumns;  // indexes into m_columns, then rowid
+    QVector<TDataSetListener *> m_listeners;
     TDataSetState m_state = TDataSetState::Inactive;
     bool m_filtered = false;
     bool m_bof = true;

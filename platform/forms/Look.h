@@ -17,7 +17,6 @@ QFont sansFont(int pixelSize, bool bold = false);
 inline const QColor buttonFace{192, 192, 192};
 inline const QColor inactiveBorder{192, 192, 192};
 inline const QColor window{255, 255, 255};
-inline const QColor windowText{0, 0, 0};
 inline const QColor navy{0, 0, 128};
 inline const QColor maroon{128, 0, 0};
 inline const QColor green{0, 128, 0};

@@ -103,11 +103,8 @@ PlayerCard::PlayerCard(const CardLayout &layout) : TForm(layout.instanceName, la
     setClientSize(clientSize.width(), clientSize.height());
     setFont(Look::sansFont(11, true));
 
-    m_table = new TTable(this);
-    m_table->setObjectName(layout.tableMember);
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    DataSource1->SetDataSet(m_table);
 
     createNavigationAndSearch(layout);
     createPlayerHeader(layout);
@@ -246,14 +243,10 @@ void PlayerCard::chainTabOrder(const QStringList &members)
 
 void PlayerCard::openTable(const CardLayout &layout)
 {
-    m_table->DatabaseName = "Baseball";
-    m_table->TableName = layout.tableName;
-    m_table->IndexFieldNames = layout.indexFieldNames;
-    m_table->ReadOnly = true;
-    m_table->RequiredFields = m_boundFields;
     // The team is never shown, only used for the banner.
-    m_table->RequiredFields << teamField;
-    m_table->Open();
+    m_table = DataSource1->OpenDataSet({.tableName = layout.tableName,
+                                        .indexFieldNames = layout.indexFieldNames,
+                                        .requiredFields = m_boundFields + QStringList{teamField}});
 }
 
 void PlayerCard::DBNavigator1Click() { ShowTeamBanner(*m_table, *Image2); }

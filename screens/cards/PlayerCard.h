@@ -46,7 +46,6 @@ struct CardLayout {
     const char *instanceName;
     QRect restoredGeometry;
 
-    const char *tableMember;
     const char *tableName;
     const char *indexFieldNames;
     const char *lastNameField;

@@ -15,7 +15,6 @@ const CardLayout &hitterCard()
     static const CardLayout layout{
         .instanceName = "secbase",
         .restoredGeometry = {219, 61, 435, 378},
-        .tableMember = "SecB",
         .tableName = "BTRMAST.DB",
         .indexFieldNames = "LST_NM_97;FRST_NM_97",
         .lastNameField = "LST_NM_97",

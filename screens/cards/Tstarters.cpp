@@ -13,7 +13,6 @@ const CardLayout &pitcherCard()
     static const CardLayout layout{
         .instanceName = "starters",
         .restoredGeometry = {184, 138, 435, 378},
-        .tableMember = "FirstB",
         .tableName = "PITMAST.DB",
         .indexFieldNames = "LAST_NM_97;FRST_NM_97",
         .lastNameField = "LAST_NM_97",

@@ -80,19 +80,13 @@ ListReport::ListReport(const ListReportSettings &settings)
 
 void ListReport::openTable(const ListReportSettings &settings)
 {
-    Table1 = new TTable(this);
-    Table1->setObjectName("Table1");
-    Table1->DatabaseName = "Baseball";
-    Table1->TableName = settings.tableFile;
-    Table1->ReadOnly = true;
+    QStringList bound;
     for (const TDBGrid::Column &column : settings.columns)
-        Table1->RequiredFields << column.field;
-    Table1->RequiredFields << settings.writeUpField;
-    Table1->Open();
-
+        bound << column.field;
+    bound << settings.writeUpField;
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    DataSource1->SetDataSet(Table1);
+    Table1 = DataSource1->OpenDataSet({.tableName = settings.tableFile, .requiredFields = bound});
 }
 
 void ListReport::createControls(const ListReportSettings &settings)

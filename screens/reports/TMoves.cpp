@@ -49,17 +49,9 @@ TMoves::TMoves() : TForm("Moves", "Top Offseason Moves")
 
 void TMoves::openTable()
 {
-    Table1 = new TTable(this);
-    Table1->setObjectName("Table1");
-    Table1->DatabaseName = "Baseball";
-    Table1->TableName = "BIGMOVES.DB";
-    Table1->ReadOnly = true;
-    Table1->RequiredFields = {"Move", "Result"};
-    Table1->Open();
-
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    DataSource1->SetDataSet(Table1);
+    Table1 = DataSource1->OpenDataSet({.tableName = "BIGMOVES.DB", .requiredFields = {"Move", "Result"}});
 }
 
 QLabel *TMoves::createLabel(const char *member, const char *caption, const QRect &place)

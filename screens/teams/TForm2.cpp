@@ -66,21 +66,14 @@ TForm2::TForm2() : TForm("Form2", "Team Breakdowns")
 
 void TForm2::openTable()
 {
-    Table1 = new TTable(this);
-    Table1->setObjectName("Table1");
-    Table1->DatabaseName = "Baseball";
-    Table1->TableName = "TEAMPLAT.DB";
-    Table1->IndexFieldNames = "Team";
     QStringList bound{"Team", "Hitting", "Pitching", "Division Rank"};
     for (const LineupRow &row : lineupRows)
         bound << row.nameField << row.narrowField;
-    Table1->RequiredFields = bound;
-    Table1->OnFilterRecord = [this](TTable &table, bool &accept) { Table1FilterRecord(table, accept); };
-    Table1->Open();
-
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    DataSource1->SetDataSet(Table1);
+    Table1 = DataSource1->OpenDataSet(
+        {.tableName = "TEAMPLAT.DB", .indexFieldNames = "Team", .readOnly = false, .requiredFields = bound});
+    Table1->OnFilterRecord = [this](TTable &table, bool &accept) { Table1FilterRecord(table, accept); };
 }
 
 TDBEdit *TForm2::dbEdit(const char *member, const char *field, const QRect &place)

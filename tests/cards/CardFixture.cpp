@@ -119,8 +119,8 @@ QString valueOf(const QString &field)
     // Numbered in one list of both cards' fields, so the two tables agree.
     static const QStringList all = [] {
         QStringList fields = fieldsOf(hitterStatistics()) + diagramFields() + fieldsOf(pitcherStatistics());
-        for (QString &field : fields)
-            field = field.toUpper();
+        for (QString &name : fields)
+            name = name.toUpper();
         fields.removeDuplicates();
         return fields;
     }();

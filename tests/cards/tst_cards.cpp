@@ -96,7 +96,7 @@ class CardsTest : public QObject {
     }
 
     PlayerCard *card(const QString &name) { return static_cast<PlayerCard *>(app.form(name)); }
-    static TTable *table(PlayerCard *card) { return card->findChild<TTable *>(); }
+    static TTable *table(PlayerCard *card) { return card->findChild<TDataSource *>("DataSource1")->DataSet(); }
 
     // Shows a card for a position the way a main-menu action does.
     void open(PlayerCard *card, const QString &code)

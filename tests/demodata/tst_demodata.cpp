@@ -1,13 +1,13 @@
 #include "assets/Pictures.h"
 #include "data/DemoData.h"
 #include "data/Teams.h"
+#include "platform/Failure.h"
+#include "platform/db/TableConnection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -22,23 +22,15 @@ const QStringList tableFiles = {"BTRMAST.DB", "PITMAST.DB", "TEAMPLAT.DB", "TOP9
 class TableFileReader {
 public:
     TableFileReader(const QString &folder, const QString &fileName)
-        : m_connection(QStringLiteral("tst-demodata-%1").arg(++serial)),
-          m_table(fileName.section('.', 0, 0))
+        : m_connection(QDir(folder).filePath(fileName), TableConnection::Mode::ReadOnly)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
-        db.setDatabaseName(QDir(folder).filePath(fileName));
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open())
-            qFatal("cannot open %s", qPrintable(fileName));
     }
-    ~TableFileReader() { QSqlDatabase::removeDatabase(m_connection); }
 
     QVector<QSqlRecord> rows(const QString &sql = {}) const
     {
-        QSqlQuery query(QSqlDatabase::database(m_connection));
-        const QString statement = sql.isEmpty() ? QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(m_table) : sql;
-        if (!query.exec(statement))
-            qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        const QString statement = sql.isEmpty() ? QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(m_connection.table()) : sql;
+        QSqlQuery query = m_connection.prepare(statement);
+        m_connection.exec(query);
         QVector<QSqlRecord> result;
         while (query.next())
             result << query.record();
@@ -49,7 +41,7 @@ public:
     QVector<QPair<QString, QString>> columns() const
     {
         QVector<QPair<QString, QString>> result;
-        for (const QSqlRecord &column : rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_table)))
+        for (const QSqlRecord &column : rows(QStringLiteral("PRAGMA table_info(%1)").arg(m_connection.table())))
             result.append({column.value("name").toString(), column.value("type").toString()});
         return result;
     }
@@ -69,12 +61,8 @@ public:
         return lines;
     }
 
-    QString connection() const { return m_connection; }
-
 private:
-    static inline int serial = 0;
-    QString m_connection;
-    QString m_table;
+    TableConnection m_connection;
 };
 
 QStringList dumpAll(const QString &folder)
@@ -404,10 +392,10 @@ void DemoDataTest::everyPositionHasPlayers_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("code");
-    for (const QString &code : {"C", "1B", "2B", "3B", "SS", "OF", "DH"})
-        QTest::newRow(qPrintable(code)) << "BTRMAST.DB" << code;
-    for (const QString &code : {"SP", "RP"})
-        QTest::newRow(qPrintable(code)) << "PITMAST.DB" << code;
+    for (const char *code : {"C", "1B", "2B", "3B", "SS", "OF", "DH"})
+        QTest::newRow(code) << "BTRMAST.DB" << QString(code);
+    for (const char *code : {"SP", "RP"})
+        QTest::newRow(code) << "PITMAST.DB" << QString(code);
 }
 
 void DemoDataTest::everyPositionHasPlayers()
@@ -482,14 +470,8 @@ void DemoDataTest::teamTableHasTheThirtyKeysOnce()
     const QString copy = m_install.filePath("TEAMCOPY.DB");
     QFile::remove(copy);
     QVERIFY(QFile::copy(QDir(baseball()).filePath("TEAMPLAT.DB"), copy));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst-demodata-copy");
-        db.setDatabaseName(copy);
-        QVERIFY(db.open());
-        QSqlQuery insert(db);
-        QVERIFY2(!insert.exec("INSERT INTO TEAMPLAT (Team) VALUES ('BOSTON')"), "a second BOSTON was accepted");
-    }
-    QSqlDatabase::removeDatabase("tst-demodata-copy");
+    const TableConnection writable(copy, TableConnection::Mode::ReadWrite);
+    QVERIFY_THROWS_EXCEPTION(Failure, writable.run("INSERT INTO TEAMPLAT (Team) VALUES ('BOSTON')"));
 }
 
 void DemoDataTest::divisionRanksRunOneToTheDivisionSize()
@@ -649,7 +631,7 @@ void DemoDataTest::picturesShowTheirColoursWhereTheyBelong()
 void DemoDataTest::everyClubOfThePlayerTablesHasItsBanner()
 {
     QSet<QString> clubs;
-    for (const QString &file : {"BTRMAST.DB", "PITMAST.DB"})
+    for (const char *file : {"BTRMAST.DB", "PITMAST.DB"})
         for (const QSqlRecord &row : TableFileReader(baseball(), file).rows())
             clubs.insert(row.value("TEAM_98").toString());
     QCOMPARE(clubs.size(), 30);

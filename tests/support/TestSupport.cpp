@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include "app/InstallFolder.h"
+#include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/TableConnection.h"
 #include "platform/forms/Application.h"
 
 #include <QDir>
@@ -9,35 +11,26 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QWidget>
 
 namespace {
-int connectionSerial = 0;
 
+// A fixture that cannot be made or read ends the test program: nothing after
+// it could be trusted.
 template <typename F>
-void withConnection(const QString &path, F work)
+void withConnection(const QString &path, TableConnection::Mode mode, F work)
 {
-    const QString name = QString("test-support-%1").arg(++connectionSerial);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            qFatal("cannot open %s", qPrintable(path));
-        work(db);
+    try {
+        TableConnection connection(path, mode);
+        work(connection);
+    } catch (const Failure &failure) {
+        qFatal("%s", qPrintable(failure.text()));
     }
-    QSqlDatabase::removeDatabase(name);
 }
 
-void exec(QSqlQuery &query, const QString &sql)
-{
-    if (!query.exec(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-}
 }
 
 TestInstall::TestInstall()
@@ -55,32 +48,26 @@ QString TestInstall::baseballPath() const { return path() + "Baseball/"; }
 void TestInstall::createTable(const QString &fileName, const QStringList &columns,
                               const QList<QVariantList> &rows, const QStringList &extraSql) const
 {
-    const QString file = baseballPath() + fileName;
-    QFile::remove(file);
     const QString table = QFileInfo(fileName).baseName();
-    withConnection(file, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        exec(query, QString("CREATE TABLE \"%1\" (%2)").arg(table, columns.join(", ")));
+    withConnection(baseballPath() + fileName, TableConnection::Mode::Create, [&](TableConnection &connection) {
+        connection.run(QString("CREATE TABLE %1 (%2)").arg(TableConnection::quote(table), columns.join(", ")));
         for (const QString &sql : extraSql)
-            exec(query, sql);
-        db.transaction();
-        for (const QVariantList &row : rows) {
-            query.prepare(QString("INSERT INTO \"%1\" VALUES (%2)").arg(table, QStringList(row.size(), "?").join(", ")));
-            for (const QVariant &value : row)
-                query.addBindValue(value);
-            if (!query.exec())
-                qFatal("insert: %s", qPrintable(query.lastError().text()));
-        }
-        db.commit();
+            connection.run(sql);
+        connection.begin();
+        for (const QVariantList &row : rows)
+            connection.run(QString("INSERT INTO %1 VALUES (%2)")
+                               .arg(TableConnection::quote(table), QStringList(row.size(), "?").join(", ")),
+                           row);
+        connection.commit();
     });
 }
 
 QList<QVariantList> TestInstall::query(const QString &fileName, const QString &sql) const
 {
     QList<QVariantList> result;
-    withConnection(baseballPath() + fileName, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        exec(query, sql);
+    withConnection(baseballPath() + fileName, TableConnection::Mode::ReadWrite, [&](TableConnection &connection) {
+        QSqlQuery query = connection.prepare(sql);
+        connection.exec(query);
         while (query.next()) {
             QVariantList row;
             for (int c = 0; c < query.record().count(); ++c)

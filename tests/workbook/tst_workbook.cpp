@@ -1,4 +1,5 @@
 #include "platform/Failure.h"
+#include "platform/db/TableConnection.h"
 #include "tools/workbook/Biff5Workbook.h"
 #include "tools/workbook/CompoundFile.h"
 #include "tools/workbook/DraftdayBuilder.h"
@@ -163,38 +164,29 @@ const QList<QVariantMap> fixturePitchers = {
     pitcher("King", "Max", "RP", QVariant()),
 };
 
-QString quoted(const QString &identifier) { return '"' + identifier + '"'; }
-
 // Writes a table file holding one table; fails the test on any database error.
 void writeTable(const QString &path, const QString &table, const QStringList &columns,
                 const QList<QVariantMap> &rows)
 {
-    const QString connection = QStringLiteral("fixture ") + path;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
-        database.setDatabaseName(path);
-        if (!database.open())
-            throw Failure(database.lastError().text());
-        QStringList declarations, placeholders, quotedColumns;
-        for (const QString &column : columns) {
-            const bool text = column == columns.first() || textColumns.contains(column);
-            declarations.append(quoted(column) + (text ? " VARCHAR(20)" : " NUMERIC"));
-            quotedColumns.append(quoted(column));
-            placeholders.append("?");
-        }
-        QSqlQuery query(database);
-        if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), declarations.join(", "))))
-            throw Failure(query.lastError().text());
-        query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(quoted(table), quotedColumns.join(", "), placeholders.join(", ")));
-        for (const QVariantMap &row : rows) {
-            for (int i = 0; i < columns.size(); ++i)
-                query.bindValue(i, row.value(columns[i]));
-            if (!query.exec())
-                throw Failure(query.lastError().text());
-        }
+    TableConnection file(path, TableConnection::Mode::Create);
+    QVector<QPair<QString, QString>> declarations;
+    for (const QString &column : columns) {
+        const bool text = column == columns.first() || textColumns.contains(column);
+        declarations.append({column, text ? "VARCHAR(20)" : "NUMERIC"});
     }
-    QSqlDatabase::removeDatabase(connection);
+    file.createTable(table, declarations);
+    QStringList quotedColumns;
+    for (const QString &column : columns)
+        quotedColumns.append(file.column(column));
+    QSqlQuery insert = file.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(file.table(), quotedColumns.join(", "),
+                                             QStringList(columns.size(), "?").join(", ")));
+    for (const QVariantMap &row : rows) {
+        QVariantList values;
+        for (const QString &column : columns)
+            values.append(row.value(column));
+        file.exec(insert, values);
+    }
 }
 
 void writeFixtureSeason(const QString &installFolder)

@@ -2,14 +2,13 @@
 
 #include "data/Teams.h"
 #include "platform/Failure.h"
+#include "platform/db/TableConnection.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QVariant>
 #include <QVector>
 
@@ -82,14 +81,6 @@ Block blockOf(const QVariant &team98)
     return team->league == Team::League::American ? AmericanLeague : NationalLeague;
 }
 
-// Grave accents, not double quotes: SQLite reads a double-quoted name that
-// matches no column as a text literal, and a missing column would then fill
-// the sheet with its own name instead of failing.
-QString quoted(QString identifier)
-{
-    return '`' + identifier.replace('`', QStringLiteral("``")) + '`';
-}
-
 // The statistics columns hold 1997 first, then 1996, each under its heading
 // with the season added.
 struct Season {
@@ -118,28 +109,6 @@ QStringList columnHeadings(const PlayerTable &table)
     return headings;
 }
 
-// A database connection under a name of its own, removed with the object.
-class ScopedConnection {
-public:
-    ScopedConnection() : m_name(QUuid::createUuid().toString())
-    {
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    }
-    ~ScopedConnection() { QSqlDatabase::removeDatabase(m_name); }
-    ScopedConnection(const ScopedConnection &) = delete;
-    ScopedConnection &operator=(const ScopedConnection &) = delete;
-
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
-};
-
-Failure tableFailure(const QString &path, const QSqlError &error)
-{
-    return Failure(QStringLiteral("Cannot read table %1: %2").arg(path, error.text()));
-}
-
 // Reads the given fields of every record of a table file, read-only, in the
 // given order. The file holds one table, named as the file without its
 // extension.
@@ -147,28 +116,18 @@ QVector<Row> readRows(const QString &path, const QStringList &fields, const QStr
 {
     if (!QFileInfo(path).isFile())
         throw Failure(QStringLiteral("Cannot open file %1").arg(path));
-
+    const TableConnection table(path, TableConnection::Mode::ReadOnly);
+    const QString expected = QFileInfo(path).completeBaseName();
+    if (table.tableName() != expected)
+        table.fail(QStringLiteral("holds no table %1").arg(expected));
     QStringList quotedFields, quotedOrder;
     for (const QString &field : fields)
-        quotedFields.append(quoted(field));
+        quotedFields.append(table.column(field));
     for (const QString &field : order)
-        quotedOrder.append(quoted(field));
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                            .arg(quotedFields.join(", "),
-                                 quoted(QFileInfo(path).completeBaseName()),
-                                 quotedOrder.join(", "));
-
-    ScopedConnection connection;
-    QSqlDatabase database = connection.database();
-    database.setDatabaseName(path);
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!database.open())
-        throw tableFailure(path, database.lastError());
-
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        throw tableFailure(path, query.lastError());
+        quotedOrder.append(table.column(field));
+    QSqlQuery query = table.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                        .arg(quotedFields.join(", "), table.table(), quotedOrder.join(", ")));
+    table.exec(query);
     QVector<Row> rows;
     while (query.next()) {
         Row row;
@@ -177,7 +136,7 @@ QVector<Row> readRows(const QString &path, const QStringList &fields, const QStr
         rows.append(row);
     }
     if (query.lastError().isValid())
-        throw tableFailure(path, query.lastError());
+        table.fail(query.lastError().text());
     return rows;
 }
 

@@ -1,0 +1,179 @@
+#include "platform/db/TableConnection.h"
+
+#include "platform/Failure.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+
+QString uniqueConnectionName()
+{
+    static QAtomicInteger<int> serial;
+    return QStringLiteral("quillomet-table-%1").arg(serial.fetchAndAddRelaxed(1) + 1);
+}
+
+// The engine's reason for a refused statement, in its own words.
+QString engineReason(const QSqlError &error)
+{
+    const QString text = error.databaseText();
+    return text.isEmpty() ? error.text() : text;
+}
+
+}
+
+TableConnection::TableConnection(const QString &path, Mode mode) : m_path(path), m_name(uniqueConnectionName())
+{
+    const QFileInfo info(m_path);
+    if (mode == Mode::Create) {
+        if (info.exists() && !QFile::remove(m_path))
+            fail(QStringLiteral("cannot replace the file: %1").arg(QFile(m_path).errorString()));
+    } else {
+        // SQLite would create a missing file; a table that is not there is a failure.
+        if (!info.exists())
+            fail(QStringLiteral("the file does not exist"));
+        if (!info.isFile())
+            fail(QStringLiteral("not a file"));
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(mode == Mode::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200")
+                                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    try {
+        if (!db.open())
+            fail(db.lastError().text());
+        if (mode != Mode::Create)
+            readTable();
+    } catch (...) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        m_name.clear();
+        throw;
+    }
+}
+
+TableConnection::~TableConnection()
+{
+    if (m_name.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase TableConnection::database() const { return QSqlDatabase::database(m_name, false); }
+
+void TableConnection::readTable()
+{
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1"))) {
+        const QString code = query.lastError().nativeErrorCode();
+        if (code == QLatin1String("26"))
+            fail(QStringLiteral("not a database"));
+        if (code == QLatin1String("5") || code == QLatin1String("6"))
+            fail(QStringLiteral("locked by another process"));
+        fail(engineReason(query.lastError()));
+    }
+    if (!query.next())
+        fail(QStringLiteral("holds no table"));
+    m_tableName = query.value(0).toString();
+    m_quotedTable = quote(m_tableName);
+    query.finish();
+
+    m_columns.clear();
+    QSqlQuery info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(m_quotedTable));
+    exec(info);
+    while (info.next())
+        m_columns.append({info.value(1).toString(), info.value(2).toString()});
+}
+
+QStringList TableConnection::columnNames() const
+{
+    QStringList names;
+    for (const auto &[name, type] : m_columns)
+        names << name;
+    return names;
+}
+
+QString TableConnection::column(const QString &name) const
+{
+    for (const auto &[column, type] : m_columns)
+        if (column.compare(name, Qt::CaseInsensitive) == 0)
+            return quote(column);
+    fail(QStringLiteral("field '%1' not found").arg(name));
+}
+
+void TableConnection::createTable(const QString &name, const QVector<QPair<QString, QString>> &columns)
+{
+    QStringList definitions;
+    for (const auto &[column, type] : columns)
+        definitions << quote(column) + ' ' + type;
+    run(QStringLiteral("CREATE TABLE %1 (%2)").arg(quote(name), definitions.join(QStringLiteral(", "))));
+    m_tableName = name;
+    m_quotedTable = quote(name);
+    m_columns = columns;
+}
+
+QSqlQuery TableConnection::prepare(const QString &sql, bool forwardOnly) const
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(forwardOnly);
+    if (!query.prepare(sql))
+        fail(engineReason(query.lastError()));
+    return query;
+}
+
+void TableConnection::exec(QSqlQuery &query, const QVariantList &binds) const
+{
+    for (int i = 0; i < binds.size(); ++i)
+        query.bindValue(i, binds[i]);
+    if (!query.exec())
+        fail(engineReason(query.lastError()));
+}
+
+void TableConnection::run(const QString &sql, const QVariantList &binds) const
+{
+    QSqlQuery query = prepare(sql);
+    exec(query, binds);
+    query.finish();
+}
+
+void TableConnection::begin()
+{
+    if (!database().transaction())
+        fail(engineReason(database().lastError()));
+}
+
+void TableConnection::commit()
+{
+    QSqlDatabase db = database();
+    if (!db.commit()) {
+        const QString reason = engineReason(db.lastError());
+        db.rollback();
+        fail(reason);
+    }
+}
+
+void TableConnection::rollback() { database().rollback(); }
+
+QString TableConnection::describe(const QString &what) const
+{
+    return QStringLiteral("Table file \"%1\": %2").arg(QDir::toNativeSeparators(m_path), what);
+}
+
+void TableConnection::fail(const QString &what) const { throw Failure(describe(what)); }
+
+QString TableConnection::quote(const QString &identifier)
+{
+    return '"' + QString(identifier).replace('"', QStringLiteral("\"\"")) + '"';
+}

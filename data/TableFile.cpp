@@ -44,9 +44,10 @@ void TableFile::append(const QVector<QVariant> &values)
 
 void TableFile::addIndex(const QString &name, const QStringList &columns)
 {
+    // The cards read names ignoring letter case: the index has their collation.
     QStringList quoted;
     for (const QString &column : columns)
-        quoted << m_connection.column(column);
+        quoted << m_connection.column(column) + " COLLATE NOCASE";
     m_connection.run(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                          .arg(TableConnection::quote(name), m_connection.table(), quoted.join(", ")));
 }

@@ -33,6 +33,7 @@ public:
     TableFile &operator=(const TableFile &) = delete;
 
     void append(const QVector<QVariant> &values);
+    // An index on the columns, ignoring letter case as the cards read them.
     void addIndex(const QString &name, const QStringList &columns);
     // Commits the rows and closes the file.
     void finish();

@@ -50,6 +50,7 @@ TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
     table->TableName = declaration.tableName;
     table->IndexFieldNames = declaration.indexFieldNames;
     table->ReadOnly = declaration.readOnly;
+    table->IgnoreCaseOrder = declaration.ignoreCaseOrder;
     table->RequiredFields = declaration.requiredFields;
     table->Open();
     m_ownTable = std::move(table);

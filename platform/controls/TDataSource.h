@@ -31,6 +31,7 @@ struct TableDeclaration {
     QString tableName;                 // "BTRMAST.DB"
     QString indexFieldNames;           // empty: the table's own key order
     bool readOnly = true;
+    bool ignoreCaseOrder = false;      // text of the index order compared ignoring case
     QStringList requiredFields;        // the fields the screen binds
 };
 

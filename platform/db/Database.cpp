@@ -2,22 +2,39 @@
 
 #include "platform/Failure.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
-QHash<QString, QString> &aliases()
+QHash<QString, QStringList> &aliases()
 {
-    static QHash<QString, QString> map;
+    static QHash<QString, QStringList> map;
     return map;
 }
-}
 
-void Database::setAliasPath(const QString &alias, const QString &folder) { aliases().insert(alias, folder); }
-
-QString Database::aliasPath(const QString &alias)
+const QStringList &foldersOf(const QString &alias)
 {
     const auto it = aliases().constFind(alias);
-    if (it == aliases().constEnd())
+    if (it == aliases().constEnd() || it->isEmpty())
         throw Failure(QString("Unknown database: %1").arg(alias));
     return *it;
+}
+}
+
+void Database::setAliasPath(const QString &alias, const QString &folder) { setAliasFolders(alias, {folder}); }
+
+void Database::setAliasFolders(const QString &alias, const QStringList &folders) { aliases().insert(alias, folders); }
+
+QString Database::aliasPath(const QString &alias) { return foldersOf(alias).first(); }
+
+QString Database::tablePath(const QString &alias, const QString &tableName)
+{
+    const QStringList &folders = foldersOf(alias);
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(tableName);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QDir(folders.last()).filePath(tableName);
 }

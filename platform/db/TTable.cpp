@@ -74,7 +74,7 @@ void TTable::Open()
 {
     if (Active())
         return;
-    m_filePath = QDir(Database::aliasPath(DatabaseName)).filePath(TableName);
+    m_filePath = Database::tablePath(DatabaseName, TableName);
     try {
         m_connection = std::make_unique<TableConnection>(
             m_filePath, ReadOnly ? TableConnection::Mode::ReadOnly : TableConnection::Mode::ReadWrite);
@@ -105,8 +105,11 @@ void TTable::Open()
                 m_orderColumns.append(column);
         }
         QStringList orderFields;
-        for (int column : m_orderColumns)
-            orderFields << m_connection->column(m_columns[column].name);
+        for (int column : m_orderColumns) {
+            const bool text = m_columns[column].kind == TColumn::Kind::Text;
+            orderFields << m_connection->column(m_columns[column].name)
+                               + (IgnoreCaseOrder && text ? " COLLATE NOCASE" : "");
+        }
         m_order = std::make_unique<KeyRange>(m_connection->table(), orderFields);
 
         m_state = TDataSetState::Browse;

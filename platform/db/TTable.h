@@ -87,6 +87,9 @@ public:
     QString TableName;         // file name within the alias folder, e.g. "BTRMAST.DB"
     QString IndexFieldNames;   // e.g. "LST_NM_97;FRST_NM_97"; empty = the table's own key order
     bool ReadOnly = false;
+    // Text fields of the index order compare ignoring letter case (A to Z,
+    // as SQLite's NOCASE), so that "Martinez" and "MARTINEZ" sort together.
+    bool IgnoreCaseOrder = false;
     QStringList RequiredFields; // fields a screen binds; Open() fails naming the first missing one
     FilterRecord OnFilterRecord;
 

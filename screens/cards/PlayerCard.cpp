@@ -246,6 +246,7 @@ void PlayerCard::openTable(const CardLayout &layout)
     // The team is never shown, only used for the banner.
     m_table = DataSource1->OpenDataSet({.tableName = layout.tableName,
                                         .indexFieldNames = layout.indexFieldNames,
+                                        .ignoreCaseOrder = true,
                                         .requiredFields = m_boundFields + QStringList{teamField}});
 }
 

@@ -4,6 +4,7 @@
 #include "app/ScreenSet.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/EndSignals.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/TForm.h"
 
@@ -17,6 +18,7 @@ bool Startup::begin(const QString &installFolder)
     Database::setAliasPath("Baseball", InstallFolder::path() + "Baseball");
 
     Application &application = Application::instance();
+    EndSignals::install([&application] { application.endProgram(); });
     const QString failure = createScreenSet();
     if (!failure.isEmpty()) {
         application.showMessage(failure);

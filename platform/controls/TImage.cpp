@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
@@ -92,9 +93,11 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::LoadFromFile(const QString &path)
 {
+    // Only a regular file: a FIFO or a device in its place would block the
+    // read for ever.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot open file " + QDir::toNativeSeparators(path));
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Failure("Cannot open file " + Failure::quote(QDir::toNativeSeparators(path), 240));
     const QString notValid = "Bitmap image is not valid";
     if (!BitmapHeader(file.peek(BitmapHeader::headSize), file.size()).valid())
         throw Failure(notValid);
@@ -104,6 +107,11 @@ void TImage::LoadFromFile(const QString &path)
     if (picture.isNull())
         throw Failure(notValid);
     SetPicture(picture);
+}
+
+QImage TImage::ReadPicture(const QString &path)
+{
+    return QFileInfo(path).isFile() ? QImage(path) : QImage();
 }
 
 void TImage::SetPicture(const QImage &picture)

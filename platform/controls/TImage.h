@@ -17,6 +17,9 @@ public:
     // previous picture stays.
     void LoadFromFile(const QString &path);
     void SetPicture(const QImage &picture);
+    // A picture file of the program, or a blank picture when the path is
+    // not a regular file (a FIFO or a device would block the read).
+    static QImage ReadPicture(const QString &path);
     const QImage &Picture() const { return m_picture; }
 
     // Bitmaps larger than this many pixels are refused before any decoding.

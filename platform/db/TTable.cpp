@@ -357,6 +357,10 @@ void TTable::Insert()
     m_setColumns = QVector<bool>(m_columns.size(), false);
     m_modified = false;
     m_state = TDataSetState::Insert;
+    if (OnNewRecord) {
+        OnNewRecord(*this);
+        m_modified = false;
+    }
     notify(TDataEvent::StateChanged);
     notify(TDataEvent::RecordChanged);
 }
@@ -372,12 +376,12 @@ QVariant TTable::convertText(const TColumn &column, const QString &text) const
     if (column.kind == TColumn::Kind::Integer) {
         const qlonglong v = c.toLongLong(text.trimmed(), &ok);
         if (!ok)
-            throw Failure(QString("'%1' is not a valid integer value").arg(text));
+            throw Failure(QString("'%1' is not a valid integer value").arg(Failure::quote(text)));
         return v;
     }
     const double v = c.toDouble(text.trimmed(), &ok);
     if (!ok)
-        throw Failure(QString("'%1' is not a valid floating point value").arg(text));
+        throw Failure(QString("'%1' is not a valid floating point value").arg(Failure::quote(text)));
     return v;
 }
 
@@ -431,8 +435,8 @@ void TTable::Post()
 
     // One transaction per record: all of it is written, or none.
     qint64 rowid = m_edit->rowid;
-    m_connection->begin();
     try {
+        m_connection->begin();
         QSqlQuery query = m_connection->prepare(sql);
         m_connection->exec(query, values);
         if (m_state == TDataSetState::Insert)
@@ -441,6 +445,9 @@ void TTable::Post()
             m_connection->fail("Record not found");
         query.finish();
         m_connection->commit();
+    } catch (const EngineFailure &failure) {
+        m_connection->rollback();
+        refuseWrite(failure);
     } catch (...) {
         m_connection->rollback();
         throw;
@@ -451,6 +458,45 @@ void TTable::Post()
     m_state = TDataSetState::Browse;
     notify(TDataEvent::StateChanged);
     notify(TDataEvent::RecordChanged);
+}
+
+void TTable::refuseWrite(const EngineFailure &failure) const
+{
+    enum : int { busy = 5, locked = 6, readOnly = 8, ioError = 10, full = 13, cantOpen = 14, constraint = 19 };
+    const QFileInfo file(m_filePath);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    QString advice;
+    switch (failure.code()) {
+    case busy:
+    case locked:
+        advice = "another program is using the table; try again when it has finished";
+        break;
+    case readOnly:
+    case cantOpen:
+        // SQLite writes its journal beside the table: the folder must take new files.
+        if (!QFileInfo(file.absolutePath()).isWritable())
+            advice = QString("the folder %1 must be writable").arg(folder);
+        else if (!file.isWritable())
+            advice = "the file is read-only";
+        else
+            advice = "the file cannot be written";
+        break;
+    case full:
+        advice = "the disk is full";
+        break;
+    case ioError:
+        advice = "the file cannot be written";
+        break;
+    case constraint:
+        advice = failure.reason().contains("UNIQUE") ? "another record already has this value"
+                                                     : "the table does not accept this change";
+        break;
+    default:
+        advice = "the table refused the change";
+        break;
+    }
+    throw TWriteRefused(QString("Cannot save to the table file \"%1\": %2 (%3).")
+                            .arg(QDir::toNativeSeparators(m_filePath), advice, failure.reason()));
 }
 
 void TTable::Cancel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Failure.h"
 #include "platform/db/KeyRange.h"
 
 #include <QString>
@@ -37,6 +38,14 @@ protected:
 };
 
 class TableConnection;
+class EngineFailure;
+
+// A record the table file would not take. The text says which file, why, and
+// what the user can do about it; the record stays in edit.
+class TWriteRefused : public Failure {
+public:
+    using Failure::Failure;
+};
 
 // One column of the table as declared.
 struct TColumn {
@@ -92,6 +101,9 @@ public:
     bool IgnoreCaseOrder = false;
     QStringList RequiredFields; // fields a screen binds; Open() fails naming the first missing one
     FilterRecord OnFilterRecord;
+    // Runs as a new record comes into insert: the values it sets are
+    // written with the record, but alone they do not make it modified.
+    std::function<void(TTable &table)> OnNewRecord;
 
     // Opens the table and makes the first record (index order, unfiltered)
     // current. Failures name the file: missing, not a database, no table,
@@ -176,6 +188,7 @@ private:
     int columnOrFail(const QString &name) const;
     void notify(TDataEvent event, const QString &field = QString());
     QVariant convertText(const TColumn &column, const QString &text) const;
+    [[noreturn]] void refuseWrite(const EngineFailure &failure) const;
 
     QString m_filePath;
     std::unique_ptr<TableConnection> m_connection;

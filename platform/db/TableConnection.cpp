@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 
 namespace {
 
@@ -22,6 +23,14 @@ QString engineReason(const QSqlError &error)
     const QString text = error.databaseText();
     return text.isEmpty() ? error.text() : text;
 }
+
+// The primary result code: the low byte of an extended code.
+int primaryCode(const QSqlError &error) { return error.nativeErrorCode().toInt() & 0xff; }
+
+enum : int { sqliteBusy = 5, sqliteLocked = 6, sqliteReadOnly = 8, sqliteCantOpen = 14, sqliteNotADatabase = 26 };
+
+// The file's write-ahead log, which holds changes not yet in the file itself.
+bool hasPendingLog(const QString &path) { return QFileInfo(path + QStringLiteral("-wal")).size() > 0; }
 
 }
 
@@ -40,14 +49,8 @@ TableConnection::TableConnection(const QString &path, Mode mode) : m_path(path),
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(m_path);
-    db.setConnectOptions(mode == Mode::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200")
-                                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     try {
-        if (!db.open())
-            fail(db.lastError().text());
-        if (mode != Mode::Create)
-            readTable();
+        open(db, mode);
     } catch (...) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
@@ -70,6 +73,38 @@ TableConnection::~TableConnection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
+void TableConnection::open(QSqlDatabase &db, Mode mode)
+{
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(mode == Mode::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200")
+                                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    if (!db.open())
+        fail(db.lastError().text());
+    if (mode == Mode::Create)
+        return;
+    try {
+        readTable();
+    } catch (const EngineFailure &failure) {
+        // A table in WAL mode needs its shared-memory file beside it, even to
+        // be read; in a folder the user cannot write, read the file as it
+        // stands, which is all of it when no change waits in its log.
+        const bool walBlocked = failure.code() == sqliteReadOnly || failure.code() == sqliteCantOpen;
+        if (mode != Mode::ReadOnly || !walBlocked)
+            throw;
+        if (hasPendingLog(m_path))
+            fail(QStringLiteral("the folder %1 must be writable to read this table: it is in WAL mode and "
+                                "has changes waiting in its log")
+                     .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath())));
+        db.close();
+        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (!db.open())
+            fail(db.lastError().text());
+        readTable();
+    }
+}
+
 QSqlDatabase TableConnection::database() const { return QSqlDatabase::database(m_name, false); }
 
 void TableConnection::readTable()
@@ -77,12 +112,12 @@ void TableConnection::readTable()
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1"))) {
-        const QString code = query.lastError().nativeErrorCode();
-        if (code == QLatin1String("26"))
+        const int code = primaryCode(query.lastError());
+        if (code == sqliteNotADatabase)
             fail(QStringLiteral("not a database"));
-        if (code == QLatin1String("5") || code == QLatin1String("6"))
+        if (code == sqliteBusy || code == sqliteLocked)
             fail(QStringLiteral("locked by another process"));
-        fail(engineReason(query.lastError()));
+        engineFail(query.lastError());
     }
     if (!query.next())
         fail(QStringLiteral("holds no table"));
@@ -129,7 +164,7 @@ QSqlQuery TableConnection::prepare(const QString &sql, bool forwardOnly) const
     QSqlQuery query(database());
     query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
-        fail(engineReason(query.lastError()));
+        engineFail(query.lastError());
     return query;
 }
 
@@ -138,7 +173,7 @@ void TableConnection::exec(QSqlQuery &query, const QVariantList &binds) const
     for (int i = 0; i < binds.size(); ++i)
         query.bindValue(i, binds[i]);
     if (!query.exec())
-        fail(engineReason(query.lastError()));
+        engineFail(query.lastError());
 }
 
 void TableConnection::run(const QString &sql, const QVariantList &binds) const
@@ -151,16 +186,16 @@ void TableConnection::run(const QString &sql, const QVariantList &binds) const
 void TableConnection::begin()
 {
     if (!database().transaction())
-        fail(engineReason(database().lastError()));
+        engineFail(database().lastError());
 }
 
 void TableConnection::commit()
 {
     QSqlDatabase db = database();
     if (!db.commit()) {
-        const QString reason = engineReason(db.lastError());
+        const QSqlError error = db.lastError();
         db.rollback();
-        fail(reason);
+        engineFail(error);
     }
 }
 
@@ -172,6 +207,12 @@ QString TableConnection::describe(const QString &what) const
 }
 
 void TableConnection::fail(const QString &what) const { throw Failure(describe(what)); }
+
+void TableConnection::engineFail(const QSqlError &error) const
+{
+    const QString reason = engineReason(error);
+    throw EngineFailure(describe(reason), reason, primaryCode(error));
+}
 
 QString TableConnection::quote(const QString &identifier)
 {

@@ -1,10 +1,26 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+// A statement the engine refused, with the engine's result code
+// (SQLITE_BUSY, SQLITE_READONLY, SQLITE_CONSTRAINT ...) for callers that
+// explain the refusal in their own words.
+class EngineFailure : public Failure {
+public:
+    EngineFailure(const QString &text, const QString &reason, int code)
+        : Failure(text), m_reason(reason), m_code(code) {}
+    const QString &reason() const { return m_reason; }   // the engine's own text
+    int code() const { return m_code; }                 // the primary result code
+private:
+    QString m_reason;
+    int m_code;
+};
 
 // The one owner of a connection to one table file: a SQLite database holding
 // one table. It names the connection uniquely, quotes identifiers one way
@@ -60,7 +76,9 @@ public:
     static QString quote(const QString &identifier);
 
 private:
+    void open(QSqlDatabase &db, Mode mode);
     void readTable();
+    [[noreturn]] void engineFail(const class QSqlError &error) const;
 
     QString m_path;
     QString m_name;

@@ -19,7 +19,7 @@ void ShowTeamBanner(TTable &table, TImage &banner)
     // A team value names a file of the install folder itself, never one
     // elsewhere: a separator (or a NUL, which would cut the name) is no file.
     if (team.contains('/') || team.contains('\\') || team.contains(QChar(0)))
-        throw Failure("Cannot open file " + QDir::toNativeSeparators(path));
+        throw Failure("Cannot open file " + Failure::quote(QDir::toNativeSeparators(path), 240));
     banner.LoadFromFile(path);
 }
 

@@ -182,7 +182,7 @@ void PlayerCard::createFieldPicture(const CardLayout &layout)
     Image1 = new TImage(client());
     Image1->setObjectName("Image1");
     Image1->setGeometry(376, 0, 265, 185);
-    Image1->SetPicture(QImage(InstallFolder::path() + "pictures/field.bmp"));
+    Image1->SetPicture(TImage::ReadPicture(InstallFolder::path() + "pictures/field.bmp"));
 
     for (const CardLayout::DiagramBox &box : layout.diagram)
         bound(centredLabel<TDBText>(client(), box.field, box.place, Look::sansFont(box.fontPixels, true),

@@ -3,6 +3,7 @@
 #include "app/InstallFolder.h"
 #include "app/Screens.h"
 #include "app/Selection.h"
+#include "platform/controls/TImage.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 
@@ -141,7 +142,7 @@ QLabel *picture(QWidget *parent, const char *member, const QRect &place, const Q
     label->setObjectName(member);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setPixmap(QPixmap(InstallFolder::path() + "pictures/" + file));
+    label->setPixmap(QPixmap::fromImage(TImage::ReadPicture(InstallFolder::path() + "pictures/" + file)));
     return label;
 }
 

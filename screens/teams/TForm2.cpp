@@ -74,6 +74,7 @@ void TForm2::openTable()
     Table1 = DataSource1->OpenDataSet(
         {.tableName = "TEAMPLAT.DB", .indexFieldNames = "Team", .readOnly = false, .requiredFields = bound});
     Table1->OnFilterRecord = [this](TTable &table, bool &accept) { Table1FilterRecord(table, accept); };
+    Table1->OnNewRecord = [this](TTable &table) { Table1NewRecord(table); };
 }
 
 TDBEdit *TForm2::dbEdit(const char *member, const char *field, const QRect &place)
@@ -154,14 +155,29 @@ void TForm2::FormActivate()
     // Switching the filter on writes a pending edit first; a refused write
     // fails here and leaves the record in edit, still on screen. Otherwise
     // the record of the current key is looked up from the start of the table.
-    Table1->SetFiltered(true);
+    try {
+        Table1->SetFiltered(true);
+    } catch (const TWriteRefused &refused) {
+        throw Failure("Your lineup change was not saved; it is kept on the screen.\n\n" + refused.text());
+    }
 }
 
 void TForm2::ProgramEnding()
 {
     // The edit the next activation would have written is not lost with the
     // program.
-    Table1->Post();
+    try {
+        Table1->Post();
+    } catch (const TWriteRefused &refused) {
+        throw Failure("Your lineup change was not saved, and the program ends now.\n\n" + refused.text());
+    }
+}
+
+void TForm2::Table1NewRecord(TTable &table)
+{
+    // A lineup typed for a team that has no record belongs to that team:
+    // without its key no button would ever show it again.
+    table.SetFieldText("Team", Selection::teamKey());
 }
 
 void TForm2::Table1FilterRecord(TTable &table, bool &accept)

@@ -35,6 +35,7 @@ public:
     void FormActivate() override;
     void ProgramEnding() override;
     void Table1FilterRecord(TTable &table, bool &accept);
+    void Table1NewRecord(TTable &table);
     void Button1Click();
     void Button2Click();
 

@@ -1,10 +1,12 @@
 // A team session in a process of its own, for what only a new process can
 // show: what the table file holds after the program ended or was killed.
 //
-//   teams_session <install folder> type <team key> <box> <text> <stay|leave>
+//   teams_session <install folder> type <team key> <box> <text> <stay|leave|signal>
 //       shows the team's breakdown, types the text into the box, then ends
 //       the program by closing the main menu: with the focus still in the
 //       box (stay), or after leaving the breakdown with "Main Menu" (leave).
+//       With an ending of "signal", it leaves with "Main Menu", prints
+//       "ready" and waits to be ended by a signal.
 //   teams_session <install folder> churn <team key>...
 //       writes the given teams' records over and over, every name field and
 //       the division finish set to the round number, printing
@@ -18,6 +20,7 @@
 #include "app/Selection.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/EndSignals.h"
 #include "screens/teams/TForm2.h"
 
 #include <QApplication>
@@ -46,7 +49,7 @@ TForm2 *breakdown(const QString &teamKey)
     return form;
 }
 
-void typeThenEnd(const QString &teamKey, const QString &boxName, const QString &text, bool leave)
+void typeThenEnd(const QString &teamKey, const QString &boxName, const QString &text, const QString &ending)
 {
     TForm2 *form = breakdown(teamKey);
     auto *box = form->findChild<QLineEdit *>(boxName);
@@ -54,9 +57,12 @@ void typeThenEnd(const QString &teamKey, const QString &boxName, const QString &
         qFatal("no box %s", qPrintable(boxName));
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(box, text);
-    if (leave)
+    if (ending != "stay")
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-    Screens::find("MMenu")->close();
+    if (ending == "signal")
+        print("ready");
+    else
+        Screens::find("MMenu")->close();
 }
 
 [[noreturn]] void churn(const QStringList &teamKeys)
@@ -87,17 +93,18 @@ int main(int argc, char *argv[])
     const bool typing = args.size() == 6 && args[1] == "type";
     const bool churning = args.size() >= 3 && args[1] == "churn";
     if (!typing && !churning) {
-        print("usage: teams_session <install folder> type <team key> <box> <text> <stay|leave>\n"
+        print("usage: teams_session <install folder> type <team key> <box> <text> <stay|leave|signal>\n"
               "       teams_session <install folder> churn <team key>...");
         return 2;
     }
 
     Application::instance().setMessageHandler([](const QString &text) { print("message: " + text); });
     TeamSession::begin(args[0]);
+    EndSignals::install([] { Application::instance().endProgram(); });
     QTimer::singleShot(0, [&] {
         Application::instance().guard([&] {
             if (typing)
-                typeThenEnd(args[2], args[3], args[4], args[5] == "leave");
+                typeThenEnd(args[2], args[3], args[4], args[5]);
             else
                 churn(args.mid(2));
         });

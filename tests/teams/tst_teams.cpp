@@ -23,6 +23,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 struct TeamButtonKey {
@@ -127,6 +129,8 @@ private slots:
     // Across processes.
     void pendingEditIsWrittenWhenTheProgramEnds_data();
     void pendingEditIsWrittenWhenTheProgramEnds();
+    void signalEndsTheProgramAndWritesThePendingEdit_data();
+    void signalEndsTheProgramAndWritesThePendingEdit();
     void killedWriterLeavesEachRecordOldOrNew();
 
     void screenshots();
@@ -560,11 +564,12 @@ void TeamsTest::refusedWriteKeepsTheEditAndRetries_data()
     QTest::addColumn<QString>("remedy");   // SQL that lets the next write through
 
     QTest::newRow("team name of another record")
-        << QStringList() << "DBEdit33" << "Team" << "BOSTON" << "UNIQUE constraint failed: TEAMPLAT.Team"
+        << QStringList() << "DBEdit33" << "Team" << "BOSTON"
+        << "another record already has this value (UNIQUE constraint failed: TEAMPLAT.Team)"
         << "UPDATE TEAMPLAT SET Team = 'OLD BOSTON' WHERE Team = 'BOSTON'";
     QTest::newRow("table that cannot be written")
         << QStringList{refuseUpdates} << "DBEdit6" << "Eight" << "P. ASHWORTH"
-        << "the team table is write-protected" << "DROP TRIGGER refuse";
+        << "the table does not accept this change (the team table is write-protected)" << "DROP TRIGGER refuse";
 }
 
 void TeamsTest::refusedWriteKeepsTheEditAndRetries()
@@ -584,7 +589,12 @@ void TeamsTest::refusedWriteKeepsTheEditAndRetries()
     clickTeamMenu();
     pickTeam("Button20");
 
-    QVERIFY2(m_messages->takeOne().contains(message), qPrintable(message));
+    // Which file, that nothing was saved but the typing is kept, and why.
+    const QString text = m_messages->takeOne();
+    QVERIFY2(text.startsWith("Your lineup change was not saved; it is kept on the screen."), qPrintable(text));
+    QVERIFY2(text.contains("Cannot save to the table file \"" + m_install->baseballPath() + TeamSession::tableFile + "\": "),
+             qPrintable(text));
+    QVERIFY2(text.contains(message), qPrintable(text));
     QCOMPARE(storedRecord("ATLANTA"), before);
     QCOMPARE(writes(), 0);
     // Still the record being edited, with every typed value, whatever the key.
@@ -634,6 +644,7 @@ void TeamsTest::missingTeamStartsANewRecord()
     typeInto("DBEdit1", "R. VANCE");
     QCOMPARE(breakdown()->Table1->State(), TDataSetState::Insert);
     QCOMPARE(box("DBEdit1")->text(), QString("R. VANCE"));
+    QCOMPARE(box("DBEdit33")->text(), QString("TEXAS"));
     typeInto("DBEdit19", "CF");
     if (!typedTeam.isEmpty())
         typeInto("DBEdit33", typedTeam);
@@ -653,8 +664,8 @@ void TeamsTest::missingTeamStartsANewRecord()
             expected = "R. VANCE";
         else if (column.startsWith("\"POS1\""))
             expected = "CF";
-        else if (column.startsWith("\"Team\"") && !typedTeam.isEmpty())
-            expected = typedTeam;
+        else if (column.startsWith("\"Team\""))
+            expected = "TEXAS";   // typed, or given by the new record: never an orphan
         if (expected.isValid())
             QCOMPARE(added.first()[c], expected);
         else
@@ -662,8 +673,8 @@ void TeamsTest::missingTeamStartsANewRecord()
     }
     QCOMPARE(m_install->query(TeamSession::tableFile, "SELECT what FROM writes"),
              (QList<QVariantList>{{"insert"}}));
-    // Only a record carrying the key is shown for it.
-    QCOMPARE(box("DBEdit1")->text(), typedTeam.isEmpty() ? QString() : QString("R. VANCE"));
+    // The lineup is shown again for its team.
+    QCOMPARE(box("DBEdit1")->text(), QString("R. VANCE"));
 }
 
 void TeamsTest::everyChangingKeyStartsTheEdit_data()
@@ -806,7 +817,8 @@ void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds_data()
     QTest::newRow("escaped change") << QStringList() << "DBEdit3" << "Three" << "stay" << "Q\x1b"
                                     << "HOUSTON 3" << 0 << QString();
     QTest::newRow("table refuses") << QStringList{refuseUpdates} << "DBEdit3" << "Three" << "leave" << "Q. LOST"
-                                   << "HOUSTON 3" << 0 << "the team table is write-protected";
+                                   << "HOUSTON 3" << 0
+                                   << "Your lineup change was not saved, and the program ends now.";
 }
 
 void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds()
@@ -835,6 +847,33 @@ void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds()
         QVERIFY2(!output.contains("message:"), qPrintable(output));
     else
         QVERIFY2(output.contains("message: ") && output.contains(message), qPrintable(output));
+}
+
+void TeamsTest::signalEndsTheProgramAndWritesThePendingEdit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TeamsTest::signalEndsTheProgramAndWritesThePendingEdit()
+{
+    QFETCH(int, signal);
+    createTeamTable(everyTeam());
+    QProcess session;
+    session.start(TEAMS_SESSION, {m_install->path(), "type", "HOUSTON", "DBEdit3", "S. IGNAL", "signal"});
+    QVERIFY(session.waitForStarted());
+    while (!session.canReadLine())
+        QVERIFY2(session.waitForReadyRead(60000), qPrintable(session.readAllStandardError()));
+    QCOMPARE(QString::fromUtf8(session.readLine()).trimmed(), QString("ready"));
+    QCOMPARE(stored("HOUSTON", "Three").toString(), QString("HOUSTON 3"));   // still pending
+
+    ::kill(pid_t(session.processId()), signal);
+    QVERIFY(session.waitForFinished(60000));
+    QCOMPARE(session.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.exitCode(), 0);
+    QCOMPARE(stored("HOUSTON", "Three").toString(), QString("S. IGNAL"));
 }
 
 void TeamsTest::killedWriterLeavesEachRecordOldOrNew()

@@ -30,6 +30,12 @@ class DamagedFilesTest : public QObject {
         return bytes;
     }
 
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static void write(const QString &path, const QByteArray &bytes)
     {
         QFile::remove(path);
@@ -51,10 +57,8 @@ private slots:
                              "\"AVG_97\" REAL"},
                             rows, {"CREATE INDEX BY_NAME ON HITTERS (LST_NM_97 COLLATE NOCASE, FRST_NM_97 COLLATE NOCASE)"});
         const QString path = install.baseballPath() + "HITTERS.DB";
-        QFile original(path);
-        QVERIFY(original.open(QIODevice::ReadOnly));
-        const QByteArray intact = original.readAll();
-        original.close();
+        const QByteArray intact = contents(path);
+        QVERIFY(!intact.isEmpty());
 
         std::mt19937 random(19980401);
         int opened = 0, failed = 0;
@@ -88,10 +92,8 @@ private slots:
         TestInstall install;
         install.writeBitmap("Cubs.bmp", 40, 12);
         const QString path = install.path() + "Cubs.bmp";
-        QFile original(path);
-        QVERIFY(original.open(QIODevice::ReadOnly));
-        const QByteArray intact = original.readAll();
-        original.close();
+        const QByteArray intact = contents(path);
+        QVERIFY(!intact.isEmpty());
 
         std::mt19937 random(19980331);
         TImage banner;

@@ -47,6 +47,16 @@ public:
     // failure handler.
     void onClick(QAbstractButton *button, std::function<void()> handler);
 
+    // Gives a control its member name, by which tests and tools find it, and
+    // its pixel place on its parent.
+    template <typename Control>
+    static Control *place(Control *control, const QString &member, const QRect &where)
+    {
+        control->setObjectName(member);
+        control->setGeometry(where);
+        return control;
+    }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -77,9 +77,7 @@ template <typename Label>
 Label *label(QWidget *parent, const QString &member, const QRect &place, const QFont &font,
              const QColor &text, const QColor &background)
 {
-    auto *widget = new Label(parent);
-    widget->setObjectName(member);
-    widget->setGeometry(place);
+    auto *widget = TForm::place(new Label(parent), member, place);
     widget->setFont(font);
     Look::setColors(widget, text, background);
     return widget;
@@ -127,21 +125,15 @@ Control *PlayerCard::bound(Control *control, const QString &field)
 
 void PlayerCard::createNavigationAndSearch(const CardLayout &layout)
 {
-    DBNavigator1 = new TDBNavigator(client());
-    DBNavigator1->setObjectName("DBNavigator1");
-    DBNavigator1->setGeometry(layout.navigator);
+    DBNavigator1 = place(new TDBNavigator(client()), "DBNavigator1", layout.navigator);
     DBNavigator1->SetDataSource(DataSource1);
     DBNavigator1->OnClick = [this](TDBNavigator::Button) { DBNavigator1Click(); };
 
-    Edit1 = new QLineEdit(client());
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(layout.searchBox);
+    Edit1 = place(new QLineEdit(client()), "Edit1", layout.searchBox);
     Edit1->setFont(Look::sansFont(13, true));
     Edit1->setValidator(new CapitalLetters(Edit1));
 
-    Button1 = new QPushButton("Search", client());
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(layout.searchButton);
+    Button1 = place(new QPushButton("Search", client()), "Button1", layout.searchButton);
     Button1->setAutoDefault(true);
     onClick(Button1, [this] { Button1Click(); });
 }
@@ -155,20 +147,14 @@ void PlayerCard::createPlayerHeader(const CardLayout &layout)
                                 Look::navy),
           layout.lastNameField);
 
-    m_positionCaption = new QLineEdit("Position", client());
-    m_positionCaption->setObjectName(layout.positionCaptionMember);
-    m_positionCaption->setGeometry(272, 24, 57, 21);
+    m_positionCaption = place(new QLineEdit("Position", client()), layout.positionCaptionMember, {272, 24, 57, 21});
     m_positionCaption->setReadOnly(true);
 
-    DBEdit1 = bound(new TDBEdit(client()), positionField);
-    DBEdit1->setObjectName("DBEdit1");
-    DBEdit1->setGeometry(layout.positionBox);
+    DBEdit1 = bound(place(new TDBEdit(client()), "DBEdit1", layout.positionBox), positionField);
     DBEdit1->setReadOnly(true);
     DBEdit1->SetMaxLength(2);
 
-    DBMemo1 = bound(new TDBMemo(client()), layout.writeUpField);
-    DBMemo1->setObjectName("DBMemo1");
-    DBMemo1->setGeometry(16, 48, 329, 137);
+    DBMemo1 = bound(place(new TDBMemo(client()), "DBMemo1", {16, 48, 329, 137}), layout.writeUpField);
     DBMemo1->setFont(Look::sansFont(13, true));
     DBMemo1->SetScrollBars(true);
     DBMemo1->setTabChangesFocus(true);
@@ -179,9 +165,7 @@ void PlayerCard::createFieldPicture(const CardLayout &layout)
 {
     // The picture is part of the program, not of its data: without the file
     // the box stays empty, as the main menu's pictures do.
-    Image1 = new TImage(client());
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(376, 0, 265, 185);
+    Image1 = place(new TImage(client()), "Image1", {376, 0, 265, 185});
     Image1->SetPicture(TImage::ReadPicture(InstallFolder::path() + "pictures/field.bmp"));
 
     for (const CardLayout::DiagramBox &box : layout.diagram)
@@ -220,13 +204,9 @@ void PlayerCard::createStatistics(const CardLayout &layout)
 
 void PlayerCard::createBannerAndMainMenu(const CardLayout &layout)
 {
-    Image2 = new TImage(client());
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(16, 336, 305, 73);
+    Image2 = place(new TImage(client()), "Image2", {16, 336, 305, 73});
 
-    Button2 = new QPushButton("Main Menu", client());
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(layout.mainMenuButton);
+    Button2 = place(new QPushButton("Main Menu", client()), "Button2", layout.mainMenuButton);
     Button2->setAutoDefault(true);
     onClick(Button2, [this] { Button2Click(); });
 }

@@ -135,12 +135,9 @@ const QVector<MenuRow> &menuRows()
     return menus;
 }
 
-QLabel *picture(QWidget *parent, const char *member, const QRect &place, const QString &file)
+QLabel *picture(QLabel *label, const QString &file)
 {
     // Drawn unscaled from the top left corner: the frame cuts off the rest.
-    auto *label = new QLabel(parent);
-    label->setObjectName(member);
-    label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setPixmap(QPixmap::fromImage(TImage::ReadPicture(InstallFolder::path() + "pictures/" + file)));
     return label;
@@ -169,19 +166,15 @@ void TMMenu::run(const Action &action)
 
 void TMMenu::createPictures()
 {
-    Image2 = picture(client(), "Image2", {16, 8, 449, 41}, "title.bmp");
-    Image1 = picture(client(), "Image1", {8, 56, 473, 337}, "stadium.bmp");
+    Image2 = picture(place(new QLabel(client()), "Image2", {16, 8, 449, 41}), "title.bmp");
+    Image1 = picture(place(new QLabel(client()), "Image1", {8, 56, 473, 337}), "stadium.bmp");
 
-    Label1 = new QLabel("REPORTS", client());
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(488, 64, 145, 33);
+    Label1 = place(new QLabel("REPORTS", client()), "Label1", {488, 64, 145, 33});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(Look::sansFont(24));
     Look::setColors(Label1, Look::white, Look::navy);
 
-    Memo1 = new QPlainTextEdit(client());
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(24, 336, 113, 49);
+    Memo1 = place(new QPlainTextEdit(client()), "Memo1", {24, 336, 113, 49});
     Memo1->setPlainText("To View a player, \nclick on the player's \nposition.");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -194,9 +187,7 @@ void TMMenu::createButtons()
 {
     QWidget *previous = nullptr;
     for (const ButtonRow &row : buttonRows) {
-        auto *button = new QPushButton(row.caption, client());
-        button->setObjectName(row.member);
-        button->setGeometry(row.place);
+        auto *button = place(new QPushButton(row.caption, client()), row.member, row.place);
         button->setAutoDefault(true);
         if (QString(row.member) == "Button9")
             button->setFont(Look::sansFont(9));

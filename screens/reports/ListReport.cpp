@@ -91,33 +91,27 @@ void ListReport::openTable(const ListReportSettings &settings)
 
 void ListReport::createControls(const ListReportSettings &settings)
 {
-    DBNavigator1 = new TDBNavigator(client());
-    DBNavigator1->setObjectName("DBNavigator1");
-    DBNavigator1->setGeometry(settings.navigator);
+    DBNavigator1 = place(new TDBNavigator(client()), "DBNavigator1", settings.navigator);
     DBNavigator1->SetDataSource(DataSource1);
 
-    DBMemo1 = new TDBMemo(client());
-    DBMemo1->setObjectName("DBMemo1");
-    DBMemo1->setGeometry(settings.memo);
+    DBMemo1 = place(new TDBMemo(client()), "DBMemo1", settings.memo);
     DBMemo1->setFont(Look::sansFont(settings.fonts.memo, settings.fonts.memoBold));
     Look::setColors(DBMemo1, Look::black, Look::window);
     DBMemo1->SetScrollBars(settings.memoScrollBar);
     DBMemo1->SetDataSource(DataSource1);
     DBMemo1->SetDataField(settings.writeUpField);
 
-    DBGrid1 = new TDBGrid(client());
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setGeometry(settings.grid);
+    DBGrid1 = place(new TDBGrid(client()), "DBGrid1", settings.grid);
     DBGrid1->setFont(Look::sansFont(settings.fonts.cells));
     DBGrid1->SetTitleFont(Look::sansFont(settings.fonts.titles));
     DBGrid1->SetColumns(settings.columns);
     DBGrid1->SetDataSource(DataSource1);
 
-    Button1 = createButton("Button1", "Main Menu", settings.mainMenu);
+    Button1 = place(new QPushButton("Main Menu", client()), "Button1", settings.mainMenu);
     onClick(Button1, [this] { Button1Click(); });
     QRect covered = settings.navigator | settings.memo | settings.grid | settings.mainMenu;
     if (settings.aboutCaption) {
-        Button2 = createButton("Button2", settings.aboutCaption, settings.about);
+        Button2 = place(new QPushButton(settings.aboutCaption, client()), "Button2", settings.about);
         onClick(Button2, [this] { Button2Click(); });
         covered |= settings.about;
     }
@@ -129,14 +123,6 @@ void ListReport::createControls(const ListReportSettings &settings)
     if (Button2)
         setTabOrder(Button1, Button2);
     DBGrid1->setFocus();
-}
-
-QPushButton *ListReport::createButton(const char *member, const char *caption, const QRect &place)
-{
-    auto *button = new QPushButton(caption, client());
-    button->setObjectName(member);
-    button->setGeometry(place);
-    return button;
 }
 
 void ListReport::Button1Click() { Close(); }

@@ -67,7 +67,6 @@ public:
 private:
     void openTable(const ListReportSettings &settings);
     void createControls(const ListReportSettings &settings);
-    QPushButton *createButton(const char *member, const char *caption, const QRect &place);
 
     QString m_aboutScreen;
 };

@@ -28,17 +28,13 @@ TMoves::TMoves() : TForm("Moves", "Top Offseason Moves")
     openTable();
 
     Label1 = createLabel("Label1", "Move:", {16, 48, 97, 33});
-    DBNavigator1 = new TDBNavigator(client());
-    DBNavigator1->setObjectName("DBNavigator1");
-    DBNavigator1->setGeometry(128, 48, 184, 33);
+    DBNavigator1 = place(new TDBNavigator(client()), "DBNavigator1", {128, 48, 184, 33});
     DBNavigator1->SetDataSource(DataSource1);
     DBMemo1 = createMemo("DBMemo1", "Move", {16, 80, 329, 97}, false);
     Label2 = createLabel("Label2", "What it means:", {16, 184, 201, 33});
     DBMemo2 = createMemo("DBMemo2", "Result", {16, 216, 449, 185}, true);
 
-    Button1 = new QPushButton("Main Menu", client());
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(424, 112, 153, 41);
+    Button1 = place(new QPushButton("Main Menu", client()), "Button1", {424, 112, 153, 41});
     onClick(Button1, [this] { Button1Click(); });
 
     // The move comes first and holds the focus when the screen is first shown.
@@ -54,22 +50,18 @@ void TMoves::openTable()
     Table1 = DataSource1->OpenDataSet({.tableName = "BIGMOVES.DB", .requiredFields = {"Move", "Result"}});
 }
 
-QLabel *TMoves::createLabel(const char *member, const char *caption, const QRect &place)
+QLabel *TMoves::createLabel(const char *member, const char *caption, const QRect &where)
 {
-    auto *label = new QLabel(caption, client());
-    label->setObjectName(member);
-    label->setGeometry(place);
+    auto *label = place(new QLabel(caption, client()), member, where);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(Look::sansFont(labelFontPixels));
     Look::setColors(label, Look::white, Look::navy);
     return label;
 }
 
-TDBMemo *TMoves::createMemo(const char *member, const char *field, const QRect &place, bool scrollBar)
+TDBMemo *TMoves::createMemo(const char *member, const char *field, const QRect &where, bool scrollBar)
 {
-    auto *memo = new TDBMemo(client());
-    memo->setObjectName(member);
-    memo->setGeometry(place);
+    auto *memo = place(new TDBMemo(client()), member, where);
     memo->setFont(Look::sansFont(memoFontPixels));
     Look::setColors(memo, Look::black, Look::window);
     memo->SetScrollBars(scrollBar);

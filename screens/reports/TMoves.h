@@ -30,6 +30,6 @@ public:
 
 private:
     void openTable();
-    QLabel *createLabel(const char *member, const char *caption, const QRect &place);
-    TDBMemo *createMemo(const char *member, const char *field, const QRect &place, bool scrollBar);
+    QLabel *createLabel(const char *member, const char *caption, const QRect &where);
+    TDBMemo *createMemo(const char *member, const char *field, const QRect &where, bool scrollBar);
 };

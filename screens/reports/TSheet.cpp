@@ -26,24 +26,16 @@ TSheet::TSheet() : TForm("Sheet", "About the Spreadsheet"), m_launcher(&systemLa
     setClientColor(Look::buttonFace);
     setClientSize(625, 401);
 
-    Memo1 = createTextBox(client(), "Memo1", Texts::spreadsheet(), 16, TextBoxScrollBars::None);
-    Memo1->setGeometry(24, 24, 433, 377);
-    Button1 = createButton("Button1", "Main Menu", {472, 112, 153, 41});
-    Button2 = createButton("Button2", "Launch the Spreadsheet", {472, 176, 153, 41});
-    Memo2 = createTextBox(client(), "Memo2", Texts::spreadsheetNote(), 11, TextBoxScrollBars::None);
-    Memo2->setGeometry(472, 224, 153, 81);
+    Memo1 = place(createTextBox(client(), Texts::spreadsheet(), 16, TextBoxScrollBars::None), "Memo1",
+                  {24, 24, 433, 377});
+    Button1 = place(new QPushButton("Main Menu", client()), "Button1", {472, 112, 153, 41});
+    Button2 = place(new QPushButton("Launch the Spreadsheet", client()), "Button2", {472, 176, 153, 41});
+    Memo2 = place(createTextBox(client(), Texts::spreadsheetNote(), 11, TextBoxScrollBars::None), "Memo2",
+                  {472, 224, 153, 81});
 
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
     Memo1->setFocus();
-}
-
-QPushButton *TSheet::createButton(const char *member, const char *caption, const QRect &place)
-{
-    auto *button = new QPushButton(caption, client());
-    button->setObjectName(member);
-    button->setGeometry(place);
-    return button;
 }
 
 void TSheet::Button1Click() { Close(); }

@@ -27,7 +27,5 @@ public:
     void setLauncher(ProgramLauncher &launcher) { m_launcher = &launcher; }
 
 private:
-    QPushButton *createButton(const char *member, const char *caption, const QRect &place);
-
     ProgramLauncher *m_launcher;
 };

@@ -11,11 +11,10 @@ Qt::ScrollBarPolicy policy(bool shown) { return shown ? Qt::ScrollBarAlwaysOn : 
 
 } // namespace
 
-QPlainTextEdit *createTextBox(QWidget *parent, const char *member, const QStringList &lines,
-                              int fontPixels, TextBoxScrollBars scrollBars)
+QPlainTextEdit *createTextBox(QWidget *parent, const QStringList &lines, int fontPixels,
+                              TextBoxScrollBars scrollBars)
 {
     auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(member);
     box->setFont(Look::sansFont(fontPixels));
     Look::setColors(box, Look::black, Look::window);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

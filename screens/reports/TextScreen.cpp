@@ -34,21 +34,23 @@ const TextScreenSettings aboutProspects{
 
 TTextScreen::TTextScreen(const TextScreenSettings &settings)
     : TForm(settings.instance, settings.caption),
-      m_box(createTextBox(client(), settings.box, settings.text(), settings.fontPixels, settings.boxScrollBars))
+      m_box(place(createTextBox(client(), settings.text(), settings.fontPixels, settings.boxScrollBars), settings.box,
+                  settings.boxPlace))
 {
     setWindowPlacement(settings.placement, settings.geometry);
     setClientColor(Look::buttonFace);
     setScrollPolicy(settings.windowScrollBars, settings.windowScrollBars);
-    placeBox(settings);
-    if (!settings.buttonPlace.isNull())
-        createButton(settings);
+    layOut(settings);
+    if (!settings.buttonPlace.isNull()) {
+        m_button = place(new QPushButton("Main Menu", client()), "Button1", settings.buttonPlace);
+        onClick(m_button, [this] { Button1Click(); });
+    }
     m_box->setFocus();
 }
 
-void TTextScreen::placeBox(const TextScreenSettings &settings)
+void TTextScreen::layOut(const TextScreenSettings &settings)
 {
     if (settings.placement == Placement::Maximized) {
-        m_box->setGeometry(settings.boxPlace);
         const QRect covered = settings.boxPlace.united(settings.buttonPlace);
         setClientSize(covered.right() + 1, covered.bottom() + 1);
         return;
@@ -60,14 +62,6 @@ void TTextScreen::placeBox(const TextScreenSettings &settings)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_box);
     layout->addStretch();
-}
-
-void TTextScreen::createButton(const TextScreenSettings &settings)
-{
-    m_button = new QPushButton("Main Menu", client());
-    m_button->setObjectName("Button1");
-    m_button->setGeometry(settings.buttonPlace);
-    onClick(m_button, [this] { Button1Click(); });
 }
 
 void TTextScreen::Button1Click() { Close(); }

@@ -43,8 +43,7 @@ protected:
     QPushButton *mainMenuButton() const { return m_button; }
 
 private:
-    void placeBox(const TextScreenSettings &settings);
-    void createButton(const TextScreenSettings &settings);
+    void layOut(const TextScreenSettings &settings);
 
     QPlainTextEdit *m_box;
     QPushButton *m_button = nullptr;

@@ -77,11 +77,9 @@ void TForm2::openTable()
     Table1->OnNewRecord = [this](TTable &table) { Table1NewRecord(table); };
 }
 
-TDBEdit *TForm2::dbEdit(const char *member, const char *field, const QRect &place)
+TDBEdit *TForm2::dbEdit(const char *member, const char *field, const QRect &where)
 {
-    auto *box = new TDBEdit(client());
-    box->setObjectName(member);
-    box->setGeometry(place);
+    auto *box = place(new TDBEdit(client()), member, where);
     box->setFont(Look::sansFont(16, true));
     Look::setColors(box, Look::black, Look::window);
     box->SetDataSource(DataSource1);
@@ -107,10 +105,8 @@ void TForm2::createTeamSide()
     Look::setColors(DBEdit33, Look::white, Look::navy);
     DBEdit32 = dbEdit("DBEdit32", "Division Rank", {240, 48, 33, 28});
 
-    auto memo = [this](const char *member, const char *field, const QRect &place) {
-        auto *box = new TDBMemo(client());
-        box->setObjectName(member);
-        box->setGeometry(place);
+    auto memo = [this](const char *member, const char *field, const QRect &where) {
+        auto *box = place(new TDBMemo(client()), member, where);
         box->setFont(Look::sansFont(16, true));
         Look::setColors(box, Look::black, Look::window);
         box->SetScrollBars(true);
@@ -121,10 +117,8 @@ void TForm2::createTeamSide()
     DBMemo3 = memo("DBMemo3", "Hitting", {8, 72, 385, 153});
     DBMemo2 = memo("DBMemo2", "Pitching", {8, 256, 377, 153});
 
-    auto button = [this](const char *member, const char *caption, const QRect &place) {
-        auto *push = new QPushButton(caption, client());
-        push->setObjectName(member);
-        push->setGeometry(place);
+    auto button = [this](const char *member, const char *caption, const QRect &where) {
+        auto *push = place(new QPushButton(caption, client()), member, where);
         // A push button draws its caption in the button text colour.
         Look::setColors(push, Look::black);
         return push;
@@ -134,10 +128,8 @@ void TForm2::createTeamSide()
     onClick(Button2, [this] { Button2Click(); });
     onClick(Button1, [this] { Button1Click(); });
 
-    auto heading = [this](const char *member, const char *caption, const QRect &place, const QColor &band) {
-        auto *label = new QLabel(caption, client());
-        label->setObjectName(member);
-        label->setGeometry(place);
+    auto heading = [this](const char *member, const char *caption, const QRect &where, const QColor &band) {
+        auto *label = place(new QLabel(caption, client()), member, where);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Look::setColors(label, Look::white, band);
         // Behind the boxes it touches.

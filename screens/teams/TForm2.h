@@ -43,5 +43,5 @@ private:
     void openTable();
     void createTeamSide();
     void createLineupCard();
-    TDBEdit *dbEdit(const char *member, const char *field, const QRect &place);
+    TDBEdit *dbEdit(const char *member, const char *field, const QRect &where);
 };

@@ -33,11 +33,9 @@ const Heading headings[] = {
     {"Label8", "West", {504, 296, 73, 24}, 19, Look::black},
 };
 
-QPushButton *pushButton(QWidget *parent, const char *member, const QString &caption, const QRect &place)
+// 13 px black captions; Enter presses the button that has the focus.
+QPushButton *styled(QPushButton *button)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(member);
-    button->setGeometry(place);
     button->setFont(Look::sansFont(13));
     button->setAutoDefault(true);
     Look::setColors(button, Look::black);
@@ -102,9 +100,7 @@ TTeammenu::TTeammenu() : TForm("Teammenu", "Team Menu")
 void TTeammenu::createHeadings()
 {
     for (const Heading &heading : headings) {
-        auto *label = new QLabel(heading.caption, client());
-        label->setObjectName(heading.member);
-        label->setGeometry(heading.place);
+        auto *label = place(new QLabel(heading.caption, client()), heading.member, heading.place);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(Look::sansFont(heading.pixelSize));
         Look::setColors(label, Look::white, heading.band);
@@ -114,12 +110,12 @@ void TTeammenu::createHeadings()
 void TTeammenu::createTeamButtons()
 {
     for (const TeamButton &row : teamButtons) {
-        QPushButton *button = pushButton(client(), row.member, row.caption,
-                                         QRect(QPoint(row.left, row.top), teamButtonSize));
+        QPushButton *button = styled(
+            place(new QPushButton(row.caption, client()), row.member, QRect(QPoint(row.left, row.top), teamButtonSize)));
         const QString key = row.key;
         onClick(button, [key] { TeamButtonClick(key); });
     }
-    Button31 = pushButton(client(), "Button31", "Main Menu", QRect(256, 160, 129, 65));
+    Button31 = styled(place(new QPushButton("Main Menu", client()), "Button31", {256, 160, 129, 65}));
     onClick(Button31, [this] { Button31Click(); });
     client()->findChild<QPushButton *>(teamButtons[0].member)->setFocus();
 }

@@ -15,50 +15,108 @@ constexpr QSize restoredSize{435, 300};
 
 // The top 98 list shows large print throughout; the other lists a smaller
 // screen font, large cells and a large write-up.
-constexpr ListReportFonts top98Fonts{19, 19, 19, 13, true};
-constexpr ListReportFonts listFonts{11, 16, 11, 16, false};
+constexpr ListReportFonts top98Fonts{.screen = 19, .cells = 19, .titles = 19, .memo = 13, .memoBold = true};
+constexpr ListReportFonts listFonts{.screen = 11, .cells = 16, .titles = 11, .memo = 16, .memoBold = false};
 
 const QVector<ListReportSettings> &reports()
 {
-    // One row per report: screen name, caption, colour, table file, write-up
-    // field, grid columns; about button caption and screen; fonts, memo scroll
-    // bar; places of the navigator, memo, grid, "Main Menu" and about button;
-    // restored place; vertical window scroll bar.
     static const QVector<ListReportSettings> rows = {
-        // Ttp98
-        {"tp98", "Top 98 for 1998", Look::navy, "TOP98.DB", "Comment",
-         {{"Rank"}, {"First Name"}, {"Last Name"}, {"Position"}},
-         nullptr, nullptr, top98Fonts, false,
-         {32, 8, 184, 25}, {32, 32, 329, 89}, {32, 120, 521, 305}, {376, 64, 177, 41}, {},
-         {202, 117}, true},
-        // TProspec
-        {"Prospec", "Hot Hitting Prospects", Look::green, "PROSPECT.DB", "Projection",
-         {{"First Name", 90}, {"Last Name", 90}, {"Team"}, {"Age", 27}, {"Level", 70}, {"Avg"},
-          {"AB", 35}, {"R", 35}, {"HR", 35}, {"RBI", 35}, {"SB", 35}},
-         "About Prospects", "Abpros", listFonts, true,
-         {0, 8, 168, 33}, {0, 40, 361, 113}, {0, 152, 633, 281}, {410, 104, 177, 41}, {408, 48, 177, 41},
-         {200, 108}, false},
-        // Tpitpros
-        {"pitpros", "Hot Pitching Prospects", Look::green, "PITPROS.DB", "Projection",
-         {{"First Name", 60}, {"Last Name", 77}, {"Team", 79}, {"Age"}, {"Level", 58}, {"Throws", 24},
-          {"W", 25}, {"L", 25}, {"IP", 60}, {"ERA", 50}, {"SV", 20}, {"BB", 35}, {"SO", 35}},
-         "About Prospects", "Abpros", listFonts, true,
-         {8, 8, 184, 33}, {8, 40, 281, 97}, {8, 136, 625, 289}, {336, 88, 161, 41}, {336, 40, 161, 41},
-         {200, 108}, true},
-        // TBreakbat
-        {"Breakbat", "Breakout Batters", Look::maroon, "BREAKOUT.DB", "Projection",
-         {{"First Name", 110}, {"Last Name", 110}, {"Team"}, {"Age"}, {"Avg"},
-          {"AB", 45}, {"R", 40}, {"HR", 35}, {"RBI", 40}, {"SB", 40}},
-         "About Breakout Candidates", "About", listFonts, true,
-         {8, 16, 184, 33}, {8, 48, 345, 97}, {8, 144, 625, 273}, {384, 96, 161, 41}, {384, 48, 161, 41},
-         {200, 108}, true},
-        // TBreakpit
-        {"Breakpit", "Breakout Pitchers", Look::maroon, "BREAKPIT.DB", "Projection",
-         {{"First Name", 100}, {"Last Name", 100}, {"Team"}, {"Age"}, {"ERA", 50},
-          {"IP", 50}, {"SO", 40}, {"W", 30}, {"L", 30}, {"WHIP", 50}},
-         "About Breakout Candidates", "About", listFonts, true,
-         {8, 16, 184, 33}, {8, 48, 361, 121}, {8, 168, 617, 161}, {392, 112, 177, 49}, {392, 56, 177, 49},
-         {200, 108}, true},
+        {
+            .instance = "tp98",
+            .caption = "Top 98 for 1998",
+            .color = Look::navy,
+            .tableFile = "TOP98.DB",
+            .writeUpField = "Comment",
+            .columns = {{"Rank"}, {"First Name"}, {"Last Name"}, {"Position"}},
+            .fonts = top98Fonts,
+            .memoScrollBar = false,
+            .navigator = {32, 8, 184, 25},
+            .memo = {32, 32, 329, 89},
+            .grid = {32, 120, 521, 305},
+            .mainMenu = {376, 64, 177, 41},
+            .restoredAt = {202, 117},
+            .windowVerticalScrollBar = true,
+        },
+        {
+            .instance = "Prospec",
+            .caption = "Hot Hitting Prospects",
+            .color = Look::green,
+            .tableFile = "PROSPECT.DB",
+            .writeUpField = "Projection",
+            .columns = {{"First Name", 90}, {"Last Name", 90}, {"Team"}, {"Age", 27}, {"Level", 70}, {"Avg"},
+                        {"AB", 35}, {"R", 35}, {"HR", 35}, {"RBI", 35}, {"SB", 35}},
+            .aboutCaption = "About Prospects",
+            .aboutScreen = "Abpros",
+            .fonts = listFonts,
+            .memoScrollBar = true,
+            .navigator = {0, 8, 168, 33},
+            .memo = {0, 40, 361, 113},
+            .grid = {0, 152, 633, 281},
+            .mainMenu = {410, 104, 177, 41},
+            .about = {408, 48, 177, 41},
+            .restoredAt = {200, 108},
+            .windowVerticalScrollBar = false,
+        },
+        {
+            .instance = "pitpros",
+            .caption = "Hot Pitching Prospects",
+            .color = Look::green,
+            .tableFile = "PITPROS.DB",
+            .writeUpField = "Projection",
+            .columns = {{"First Name", 60}, {"Last Name", 77}, {"Team", 79}, {"Age"}, {"Level", 58}, {"Throws", 24},
+                        {"W", 25}, {"L", 25}, {"IP", 60}, {"ERA", 50}, {"SV", 20}, {"BB", 35}, {"SO", 35}},
+            .aboutCaption = "About Prospects",
+            .aboutScreen = "Abpros",
+            .fonts = listFonts,
+            .memoScrollBar = true,
+            .navigator = {8, 8, 184, 33},
+            .memo = {8, 40, 281, 97},
+            .grid = {8, 136, 625, 289},
+            .mainMenu = {336, 88, 161, 41},
+            .about = {336, 40, 161, 41},
+            .restoredAt = {200, 108},
+            .windowVerticalScrollBar = true,
+        },
+        {
+            .instance = "Breakbat",
+            .caption = "Breakout Batters",
+            .color = Look::maroon,
+            .tableFile = "BREAKOUT.DB",
+            .writeUpField = "Projection",
+            .columns = {{"First Name", 110}, {"Last Name", 110}, {"Team"}, {"Age"}, {"Avg"},
+                        {"AB", 45}, {"R", 40}, {"HR", 35}, {"RBI", 40}, {"SB", 40}},
+            .aboutCaption = "About Breakout Candidates",
+            .aboutScreen = "About",
+            .fonts = listFonts,
+            .memoScrollBar = true,
+            .navigator = {8, 16, 184, 33},
+            .memo = {8, 48, 345, 97},
+            .grid = {8, 144, 625, 273},
+            .mainMenu = {384, 96, 161, 41},
+            .about = {384, 48, 161, 41},
+            .restoredAt = {200, 108},
+            .windowVerticalScrollBar = true,
+        },
+        {
+            .instance = "Breakpit",
+            .caption = "Breakout Pitchers",
+            .color = Look::maroon,
+            .tableFile = "BREAKPIT.DB",
+            .writeUpField = "Projection",
+            .columns = {{"First Name", 100}, {"Last Name", 100}, {"Team"}, {"Age"}, {"ERA", 50},
+                        {"IP", 50}, {"SO", 40}, {"W", 30}, {"L", 30}, {"WHIP", 50}},
+            .aboutCaption = "About Breakout Candidates",
+            .aboutScreen = "About",
+            .fonts = listFonts,
+            .memoScrollBar = true,
+            .navigator = {8, 16, 184, 33},
+            .memo = {8, 48, 361, 121},
+            .grid = {8, 168, 617, 161},
+            .mainMenu = {392, 112, 177, 49},
+            .about = {392, 56, 177, 49},
+            .restoredAt = {200, 108},
+            .windowVerticalScrollBar = true,
+        },
     };
     return rows;
 }

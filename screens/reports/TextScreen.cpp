@@ -12,23 +12,68 @@ namespace {
 using Placement = TForm::Placement;
 using Bars = TextBoxScrollBars;
 
-// One row per screen: instance, caption, placement, geometry, window scroll
-// bars; box, its place, font pixels, its scroll bars, its text; button place.
 const TextScreenSettings tips{
-    "Form3", "10 Tips to Winning", Placement::Maximized, {204, 138, 435, 300}, Qt::ScrollBarAlwaysOff,
-    "Tips", {0, 40, 641, 393}, 16, Bars::Both, Texts::tips, {328, 0, 121, 33}};
+    .instance = "Form3",
+    .caption = "10 Tips to Winning",
+    .placement = Placement::Maximized,
+    .geometry = {204, 138, 435, 300},
+    .windowScrollBars = Qt::ScrollBarAlwaysOff,
+    .box = "Tips",
+    .boxPlace = {0, 40, 641, 393},
+    .fontPixels = 16,
+    .boxScrollBars = Bars::Both,
+    .text = Texts::tips,
+    .buttonPlace = {328, 0, 121, 33},
+};
 const TextScreenSettings help{
-    "Help", "Help", Placement::Maximized, {200, 108, 435, 300}, Qt::ScrollBarAsNeeded,
-    "Memo1", {0, 48, 633, 377}, 16, Bars::Vertical, Texts::help, {16, 8, 129, 33}};
+    .instance = "Help",
+    .caption = "Help",
+    .placement = Placement::Maximized,
+    .geometry = {200, 108, 435, 300},
+    .windowScrollBars = Qt::ScrollBarAsNeeded,
+    .box = "Memo1",
+    .boxPlace = {0, 48, 633, 377},
+    .fontPixels = 16,
+    .boxScrollBars = Bars::Vertical,
+    .text = Texts::help,
+    .buttonPlace = {16, 8, 129, 33},
+};
 const TextScreenSettings aboutProduct{
-    "Form5", "About Quillomet", Placement::Designed, {253, 201, 280, 192}, Qt::ScrollBarAsNeeded,
-    "Memo1", {0, 0, 273, 0}, 24, Bars::None, Texts::aboutProduct, {}};
+    .instance = "Form5",
+    .caption = "About Quillomet",
+    .placement = Placement::Designed,
+    .geometry = {253, 201, 280, 192},
+    .windowScrollBars = Qt::ScrollBarAsNeeded,
+    .box = "Memo1",
+    .boxPlace = {0, 0, 273, 0},
+    .fontPixels = 24,
+    .boxScrollBars = Bars::None,
+    .text = Texts::aboutProduct,
+};
 const TextScreenSettings aboutBreakout{
-    "About", "About Breakout", Placement::Designed, {200, 108, 350, 250}, Qt::ScrollBarAsNeeded,
-    "Memo1", {0, 0, 337, 0}, 16, Bars::None, Texts::aboutBreakout, {}};
+    .instance = "About",
+    .caption = "About Breakout",
+    .placement = Placement::Designed,
+    .geometry = {200, 108, 350, 250},
+    .windowScrollBars = Qt::ScrollBarAsNeeded,
+    .box = "Memo1",
+    .boxPlace = {0, 0, 337, 0},
+    .fontPixels = 16,
+    .boxScrollBars = Bars::None,
+    .text = Texts::aboutBreakout,
+};
 const TextScreenSettings aboutProspects{
-    "Abpros", "About Prospects", Placement::Designed, {200, 108, 355, 300}, Qt::ScrollBarAsNeeded,
-    "Memo1", {0, 0, 345, 0}, 16, Bars::Vertical, Texts::aboutProspects, {}};
+    .instance = "Abpros",
+    .caption = "About Prospects",
+    .placement = Placement::Designed,
+    .geometry = {200, 108, 355, 300},
+    .windowScrollBars = Qt::ScrollBarAsNeeded,
+    .box = "Memo1",
+    .boxPlace = {0, 0, 345, 0},
+    .fontPixels = 16,
+    .boxScrollBars = Bars::Vertical,
+    .text = Texts::aboutProspects,
+};
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "ListReportTestFixture.h"
-#include "support/TestSupport.h"
+#include "ListReportFixture.h"
+#include "TestSupport.h"
 
 #include "app/Screens.h"
 #include "platform/Failure.h"
@@ -190,8 +190,6 @@ private slots:
         createMainScreen();
         Screens::show("Breakbat");
         QVERIFY(QTest::qWaitForWindowExposed(report));
-        QCoreApplication::processEvents();
-        saveScreenshot(report, "fixture-empty-Breakbat");
     }
 
     void gridMovesTheMemo()
@@ -319,19 +317,6 @@ private slots:
         QVERIFY(area->horizontalScrollBar()->isVisible());
         // The hitting prospects never show a vertical one.
         QCOMPARE(area->verticalScrollBar()->isVisible(), instance != "Prospec");
-        saveScreenshot(report, "fixture-restored-" + instance);
-    }
-
-    void screenshotsOnFixtureData_data() { addReportRows(); }
-    void screenshotsOnFixtureData()
-    {
-        QFETCH(QString, instance);
-        createMainScreen();
-        ListReport *report = createReport(instance);
-        Screens::show(instance);
-        QVERIFY(QTest::qWaitForWindowExposed(report));
-        QCoreApplication::processEvents();
-        saveScreenshot(report, "fixture-" + instance);
     }
 
     void opensOnTheDemoData_data() { addReportRows(); }
@@ -349,11 +334,44 @@ private slots:
         QVERIFY(!memoText(report).isEmpty());
         Screens::show(instance);
         QVERIFY(QTest::qWaitForWindowExposed(report));
-        QCoreApplication::processEvents();
-        saveScreenshot(report, "demo-" + instance);
+    }
+
+    // Each report shown maximized and restored on the fixture, empty, and on
+    // the demo data where the build made it.
+    void screenshots()
+    {
+        SKIP_UNLESS_SCREENSHOTS();
+        createMainScreen();
+        const auto shoot = [](ListReport *report, const QString &name) {
+            Screens::show(report->objectName());
+            QVERIFY(QTest::qWaitForWindowExposed(report));
+            QCoreApplication::processEvents();
+            saveScreenshot(report, name);
+        };
+        for (const ReportUnderTest &underTest : reportsUnderTest()) {
+            ListReport *report = createReport(underTest.instance);
+            shoot(report, "fixture-" + underTest.instance);
+            report->showNormal();
+            report->resize(435, 300);
+            QCoreApplication::processEvents();
+            saveScreenshot(report, "fixture-restored-" + underTest.instance);
+        }
+        Application::instance().destroyForms();
+        createReportTable(*install, reportUnderTest("Breakbat"), 0);
+        createMainScreen();
+        shoot(createReport("Breakbat"), "fixture-empty-Breakbat");
+
+        const QString share = qEnvironmentVariable("QUILLOMET_TEST_SHARE");
+        if (share.isEmpty() || !QFile::exists(share + "/Baseball/TOP98.DB"))
+            QSKIP("the demo data is not built");
+        Database::setAliasPath("Baseball", share + "/Baseball/");
+        Application::instance().destroyForms();
+        createMainScreen();
+        for (const ReportUnderTest &underTest : reportsUnderTest())
+            shoot(createReport(underTest.instance), "demo-" + underTest.instance);
     }
 };
 
-std::unique_ptr<QObject> makeListReportTest() { return std::make_unique<ListReportTest>(); }
+QTEST_MAIN(ListReportTest)
 
 #include "ListReportTest.moc"

@@ -56,6 +56,12 @@ private slots:
         QCOMPARE(app.activeForm(), app.mainForm());
         QVERIFY(app.mainForm()->isVisible() && app.mainForm()->isMaximized());
         QCOMPARE(app.stack(), QList<TForm *>{app.mainForm()});
+    }
+
+    void screenshots()
+    {
+        SKIP_UNLESS_SCREENSHOTS();
+        QVERIFY(Startup::begin(install->path()));
         saveScreenshot(app.mainForm(), "startup-main-menu");
     }
 

@@ -100,14 +100,20 @@ QString MessageRecorder::takeOne()
     return messages.isEmpty() ? QString() : messages.takeFirst();
 }
 
+bool screenshotsWanted() { return !qEnvironmentVariableIsEmpty("QUILLOMET_SCREENSHOTS"); }
+
 void saveScreenshot(QWidget *widget, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("QUILLOMET_SHOTS");
-    if (folder.isEmpty())
+    if (!screenshotsWanted())
         return;
+    const QString folder = qEnvironmentVariable("QUILLOMET_SCREENSHOTS");
     QDir().mkpath(folder);
-    widget->grab().save(folder + '/' + name + ".png");
+    const QString file = folder + '/' + name + ".png";
+    if (!widget->grab().save(file))
+        QTest::qFail(qPrintable("cannot save " + file), __FILE__, __LINE__);
 }
+
+QString cannotOpen(const QString &path) { return "Cannot open file " + QDir::toNativeSeparators(path); }
 
 QStringList textLines(const QPlainTextEdit *box)
 {

@@ -43,5 +43,17 @@ public:
 // The hard lines of a text box, as the box holds them.
 QStringList textLines(const QPlainTextEdit *box);
 
-// Saves a screen as PNG under $QUILLOMET_SHOTS (nothing when unset).
+// Screens are saved as PNG files, for looking at layouts, only on request:
+// QUILLOMET_SCREENSHOTS=DIR names the folder. A test that only saves screens
+// starts with SKIP_UNLESS_SCREENSHOTS().
+bool screenshotsWanted();
 void saveScreenshot(QWidget *widget, const QString &name);
+
+#define SKIP_UNLESS_SCREENSHOTS()                                                                  \
+    do {                                                                                           \
+        if (!screenshotsWanted())                                                                  \
+            QSKIP("screens are saved only with QUILLOMET_SCREENSHOTS=DIR");                        \
+    } while (false)
+
+// The failure text for a file that cannot be opened.
+QString cannotOpen(const QString &path);

@@ -643,4 +643,4 @@ void DemoDataTest::everyClubOfThePlayerTablesHasItsBanner()
 }
 
 QTEST_MAIN(DemoDataTest)
-#include "tst_demodata.moc"
+#include "DemoDataTest.moc"

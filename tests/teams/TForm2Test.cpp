@@ -1,5 +1,5 @@
+#include "TeamScreens.h"
 #include "TeamSession.h"
-#include "support/TestSupport.h"
 
 #include "app/Screens.h"
 #include "app/Selection.h"
@@ -27,25 +27,6 @@
 
 namespace {
 
-struct TeamButtonKey {
-    const char *button;
-    const char *key;
-};
-
-// The thirty team buttons and the team keys they write.
-const TeamButtonKey teamButtonKeys[] = {
-    {"Button1", "BALTIMORE"},    {"Button2", "BOSTON"},        {"Button3", "NEW YORK(A)"},
-    {"Button4", "TAMPA BAY"},    {"Button5", "TORONTO"},       {"Button10", "CHICAGO(A)"},
-    {"Button9", "CLEVELAND"},    {"Button8", "DETROIT"},       {"Button7", "KANSAS CITY"},
-    {"Button6", "MINNESOTA"},    {"Button13", "ANAHEIM"},      {"Button12", "OAKLAND"},
-    {"Button11", "SEATTLE"},     {"Button15", "TEXAS"},        {"Button14", "ATLANTA"},
-    {"Button19", "FLORIDA"},     {"Button18", "MONTREAL"},     {"Button17", "NEW YORK(N)"},
-    {"Button16", "PHILADELPHIA"}, {"Button20", "CHICAGO(N)"},  {"Button21", "CINCINNATI"},
-    {"Button22", "HOUSTON"},     {"Button23", "MILWAUKEE"},    {"Button24", "PITTSBURGH"},
-    {"Button25", "SAINT LOUIS"}, {"Button26", "ARIZONA"},      {"Button27", "COLORADO"},
-    {"Button28", "LOS ANGELES"}, {"Button29", "SAN DIEGO"},    {"Button30", "SAN FRANCISCO"},
-};
-
 struct LineupBoxes {
     const char *name;
     const char *nameField;
@@ -69,15 +50,6 @@ const QString refuseUpdates =
     "CREATE TRIGGER refuse BEFORE UPDATE ON TEAMPLAT "
     "BEGIN SELECT RAISE(ABORT, 'the team table is write-protected'); END";
 
-QList<QVariantList> everyTeam()
-{
-    QList<QVariantList> records;
-    int rank = 0;
-    for (const TeamButtonKey &team : teamButtonKeys)
-        records << TeamSession::record(team.key, team.key, rank++ % 5 + 1);
-    return records;
-}
-
 // Once the window has taken its maximized size and laid itself out.
 void shoot(QWidget *screen, const QString &name)
 {
@@ -89,21 +61,17 @@ QString sqlText(const QString &text) { return "'" + QString(text).replace('\'', 
 
 } // namespace
 
-class TeamsTest : public QObject {
+// The team breakdown: the record of the selected team, its lineup card
+// written back to the table file, and what the file holds after the program
+// ended or was killed.
+class TForm2Test : public TeamScreens {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
-    void init();
-    void cleanup();
-
-    // Choosing a team.
-    void teamButtonShowsItsOwnRecord_data();
-    void teamButtonShowsItsOwnRecord();
+    // Showing a team.
     void onlyTheExactKeyIsShown_data();
     void onlyTheExactKeyIsShown();
     void buttonsShowAndCloseTheRightScreens();
-    void teamMenuFollowsItsDivisions();
     void lineupCardShowsEachFieldInItsRow();
     void focusStartsInTheLeadOffNameAndComesBack();
     void missingBoundFieldFailsCreation_data();
@@ -136,69 +104,15 @@ private slots:
     void screenshots();
 
 private:
-    void createTeamTable(const QList<QVariantList> &records, const QStringList &extraSql = {});
-    void startSession(const QList<QVariantList> &records, const QStringList &extraSql = {});
-    TForm2 *breakdown() const { return static_cast<TForm2 *>(Screens::find("Form2")); }
-    TTeammenu *teamMenu() const { return static_cast<TTeammenu *>(Screens::find("Teammenu")); }
-    TDBEdit *box(const QString &name) const { return breakdown()->findChild<TDBEdit *>(name); }
-    void pickTeam(const char *button);
-    void clickTeamMenu();
     void typeInto(const QString &boxName, const QString &text);
     // A field of the record told apart by its tag (its `Hitting` text), read
     // through a connection of its own.
     QVariant stored(const QString &tag, const QString &field) const;
     QVariantList storedRecord(const QString &tag) const;
     int writes() const;
-
-    std::unique_ptr<TestInstall> m_install;
-    std::unique_ptr<MessageRecorder> m_messages;
 };
 
-void TeamsTest::init()
-{
-    m_install = std::make_unique<TestInstall>();
-    m_messages = std::make_unique<MessageRecorder>();
-}
-
-void TeamsTest::cleanup()
-{
-    Application::instance().destroyForms();
-    Selection::reset();
-    m_messages.reset();
-    m_install.reset();
-}
-
-void TeamsTest::createTeamTable(const QList<QVariantList> &records, const QStringList &extraSql)
-{
-    m_install->createTable(TeamSession::tableFile, TeamSession::columns(), records,
-                           TeamSession::writeLog() + extraSql);
-    m_install->query(TeamSession::tableFile, "DELETE FROM writes");
-}
-
-void TeamsTest::startSession(const QList<QVariantList> &records, const QStringList &extraSql)
-{
-    createTeamTable(records, extraSql);
-    TeamSession::createScreens();
-    Application::instance().show(Application::instance().mainForm());
-    QVERIFY(QTest::qWaitForWindowActive(Application::instance().mainForm()));
-}
-
-void TeamsTest::pickTeam(const char *button)
-{
-    if (!teamMenu()->isVisible())
-        Screens::show("Teammenu");
-    QVERIFY(QTest::qWaitForWindowActive(teamMenu()));
-    QTest::mouseClick(teamMenu()->findChild<QPushButton *>(button), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(breakdown()));
-}
-
-void TeamsTest::clickTeamMenu()
-{
-    QTest::mouseClick(breakdown()->Button1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(teamMenu()));
-}
-
-void TeamsTest::typeInto(const QString &boxName, const QString &text)
+void TForm2Test::typeInto(const QString &boxName, const QString &text)
 {
     // Into the box, all of it selected, so that typing replaces it.
     TDBEdit *target = box(boxName);
@@ -209,7 +123,7 @@ void TeamsTest::typeInto(const QString &boxName, const QString &text)
     QTest::keyClicks(target, text);
 }
 
-QVariant TeamsTest::stored(const QString &tag, const QString &field) const
+QVariant TForm2Test::stored(const QString &tag, const QString &field) const
 {
     const auto rows = m_install->query(
         TeamSession::tableFile,
@@ -217,49 +131,21 @@ QVariant TeamsTest::stored(const QString &tag, const QString &field) const
     return rows.size() == 1 ? rows.first().first() : QVariant("<no single record>");
 }
 
-QVariantList TeamsTest::storedRecord(const QString &tag) const
+QVariantList TForm2Test::storedRecord(const QString &tag) const
 {
     const auto rows = m_install->query(
         TeamSession::tableFile, "SELECT * FROM TEAMPLAT WHERE Hitting = " + sqlText("Offense of " + tag));
     return rows.size() == 1 ? rows.first() : QVariantList();
 }
 
-int TeamsTest::writes() const
+int TForm2Test::writes() const
 {
     return m_install->query(TeamSession::tableFile, "SELECT COUNT(*) FROM writes").first().first().toInt();
 }
 
-// ---------------------------------------------------------------- choosing a team
+// ---------------------------------------------------------------- showing a team
 
-void TeamsTest::teamButtonShowsItsOwnRecord_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("key");
-    for (const TeamButtonKey &team : teamButtonKeys)
-        QTest::newRow(team.key) << team.button << team.key;
-}
-
-void TeamsTest::teamButtonShowsItsOwnRecord()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, key);
-    startSession(everyTeam());
-    Screens::show("Teammenu");
-
-    pickTeam(qPrintable(button));
-
-    QCOMPARE(Selection::teamKey(), key);
-    QCOMPARE(Application::instance().activeForm(), breakdown());
-    QVERIFY(teamMenu()->isVisible());
-    QCOMPARE(box("DBEdit33")->text(), key);
-    QCOMPARE(breakdown()->DBMemo3->toPlainText(), "Offense of " + key);
-    QCOMPARE(breakdown()->DBMemo2->toPlainText(), "Pitching of " + key);
-    QCOMPARE(box("DBEdit1")->text(), key + " 1");
-    QCOMPARE(breakdown()->windowTitle(), QString("Team Breakdowns"));
-    QVERIFY(m_messages->messages.isEmpty());
-}
-
-void TeamsTest::onlyTheExactKeyIsShown_data()
+void TForm2Test::onlyTheExactKeyIsShown_data()
 {
     QTest::addColumn<QVariantList>("teams");   // the stored `Team` values, record i tagged "record i"
     QTest::addColumn<QString>("key");
@@ -274,7 +160,7 @@ void TeamsTest::onlyTheExactKeyIsShown_data()
     QTest::newRow("empty key, blank and null teams") << QVariantList{QVariant(), ""} << "" << -1;
 }
 
-void TeamsTest::onlyTheExactKeyIsShown()
+void TForm2Test::onlyTheExactKeyIsShown()
 {
     QFETCH(QVariantList, teams);
     QFETCH(QString, key);
@@ -300,7 +186,7 @@ void TeamsTest::onlyTheExactKeyIsShown()
     QVERIFY(m_messages->messages.isEmpty());
 }
 
-void TeamsTest::buttonsShowAndCloseTheRightScreens()
+void TForm2Test::buttonsShowAndCloseTheRightScreens()
 {
     startSession(everyTeam());
     Application &application = Application::instance();
@@ -345,42 +231,7 @@ void TeamsTest::buttonsShowAndCloseTheRightScreens()
     QVERIFY(m_messages->messages.isEmpty());
 }
 
-void TeamsTest::teamMenuFollowsItsDivisions()
-{
-    startSession(everyTeam());
-    // Each column: its league heading, then its division headings with the
-    // number of clubs under each.
-    struct Column {
-        const char *league;
-        QStringList divisions;
-        QList<int> clubs;
-    };
-    const Column columns[] = {{"Label1", {"Label6", "Label3", "Label2"}, {5, 5, 4}},
-                              {"Label4", {"Label5", "Label7", "Label8"}, {5, 6, 5}}};
-    QList<QPushButton *> teamButtons;
-    for (const TeamButtonKey &team : teamButtonKeys)
-        teamButtons << teamMenu()->findChild<QPushButton *>(team.button);
-
-    int next = 0;
-    for (const Column &column : columns) {
-        const QRect league = teamMenu()->findChild<QLabel *>(column.league)->geometry();
-        for (int d = 0; d < column.divisions.size(); ++d) {
-            const QRect heading = teamMenu()->findChild<QLabel *>(column.divisions[d])->geometry();
-            QCOMPARE(heading.size(), QSize(73, 24));
-            // Columns line up with their league heading's outer edge.
-            QVERIFY(heading.left() == league.left() || heading.right() == league.right());
-            for (int c = 0; c < column.clubs[d]; ++c) {
-                const QRect button = teamButtons[next++]->geometry();
-                QCOMPARE(button.size(), QSize(129, 17));
-                QCOMPARE(button.top(), heading.top() + 24 + 16 * c);
-                QVERIFY(button.left() == league.left() || button.right() == league.right());
-            }
-        }
-    }
-    QCOMPARE(next, 30);
-}
-
-void TeamsTest::lineupCardShowsEachFieldInItsRow()
+void TForm2Test::lineupCardShowsEachFieldInItsRow()
 {
     const QList<QVariantList> records{TeamSession::record("BOSTON", "BOSTON")};
     startSession(records);
@@ -406,7 +257,7 @@ void TeamsTest::lineupCardShowsEachFieldInItsRow()
     }
 }
 
-void TeamsTest::focusStartsInTheLeadOffNameAndComesBack()
+void TForm2Test::focusStartsInTheLeadOffNameAndComesBack()
 {
     startSession(everyTeam());
     pickTeam("Button1");
@@ -418,14 +269,14 @@ void TeamsTest::focusStartsInTheLeadOffNameAndComesBack()
     QCOMPARE(QApplication::focusWidget(), box("DBEdit15"));
 }
 
-void TeamsTest::missingBoundFieldFailsCreation_data()
+void TForm2Test::missingBoundFieldFailsCreation_data()
 {
     QTest::addColumn<QString>("field");
     QTest::newRow("division finish") << "Division Rank";
     QTest::newRow("closer's code") << "Closer1";
 }
 
-void TeamsTest::missingBoundFieldFailsCreation()
+void TForm2Test::missingBoundFieldFailsCreation()
 {
     QFETCH(QString, field);
     QStringList columns = TeamSession::columns();
@@ -448,7 +299,7 @@ void TeamsTest::missingBoundFieldFailsCreation()
 
 // ---------------------------------------------------------------- editing
 
-void TeamsTest::editIsWrittenAtTheNextActivation()
+void TForm2Test::editIsWrittenAtTheNextActivation()
 {
     startSession(everyTeam());
     const QVariantList before = storedRecord("NEW YORK(A)");
@@ -474,7 +325,7 @@ void TeamsTest::editIsWrittenAtTheNextActivation()
     QVERIFY(m_messages->messages.isEmpty());
 }
 
-void TeamsTest::textLeftInTheBoxIsWrittenAfterTheCloseBox()
+void TForm2Test::textLeftInTheBoxIsWrittenAfterTheCloseBox()
 {
     startSession(everyTeam());
     pickTeam("Button10");
@@ -491,7 +342,7 @@ void TeamsTest::textLeftInTheBoxIsWrittenAfterTheCloseBox()
     QVERIFY(m_messages->messages.isEmpty());
 }
 
-void TeamsTest::escapeAloneWritesNothing()
+void TForm2Test::escapeAloneWritesNothing()
 {
     startSession(everyTeam());
     pickTeam("Button1");
@@ -508,7 +359,7 @@ void TeamsTest::escapeAloneWritesNothing()
     QCOMPARE(breakdown()->Table1->State(), TDataSetState::Browse);
 }
 
-void TeamsTest::escapePutsBackTheValueStoredEarlier()
+void TForm2Test::escapePutsBackTheValueStoredEarlier()
 {
     startSession(everyTeam());
     pickTeam("Button1");
@@ -528,7 +379,7 @@ void TeamsTest::escapePutsBackTheValueStoredEarlier()
     QCOMPARE(writes(), 1);
 }
 
-void TeamsTest::anotherProgramIsNoActivation()
+void TForm2Test::anotherProgramIsNoActivation()
 {
     startSession(everyTeam());
     pickTeam("Button5");
@@ -554,7 +405,7 @@ void TeamsTest::anotherProgramIsNoActivation()
     QCOMPARE(breakdown()->Table1->State(), TDataSetState::Browse);
 }
 
-void TeamsTest::refusedWriteKeepsTheEditAndRetries_data()
+void TForm2Test::refusedWriteKeepsTheEditAndRetries_data()
 {
     QTest::addColumn<QStringList>("extraSql");
     QTest::addColumn<QString>("boxName");
@@ -572,7 +423,7 @@ void TeamsTest::refusedWriteKeepsTheEditAndRetries_data()
         << "the table does not accept this change (the team table is write-protected)" << "DROP TRIGGER refuse";
 }
 
-void TeamsTest::refusedWriteKeepsTheEditAndRetries()
+void TForm2Test::refusedWriteKeepsTheEditAndRetries()
 {
     QFETCH(QStringList, extraSql);
     QFETCH(QString, boxName);
@@ -624,14 +475,14 @@ void TeamsTest::refusedWriteKeepsTheEditAndRetries()
     QCOMPARE(breakdown()->Table1->State(), TDataSetState::Browse);
 }
 
-void TeamsTest::missingTeamStartsANewRecord_data()
+void TForm2Test::missingTeamStartsANewRecord_data()
 {
     QTest::addColumn<QString>("typedTeam");
     QTest::newRow("no team typed") << QString();
     QTest::newRow("the missing key typed") << QString("TEXAS");
 }
 
-void TeamsTest::missingTeamStartsANewRecord()
+void TForm2Test::missingTeamStartsANewRecord()
 {
     QFETCH(QString, typedTeam);
     QList<QVariantList> records = everyTeam();
@@ -677,7 +528,7 @@ void TeamsTest::missingTeamStartsANewRecord()
     QCOMPARE(box("DBEdit1")->text(), QString("R. VANCE"));
 }
 
-void TeamsTest::everyChangingKeyStartsTheEdit_data()
+void TForm2Test::everyChangingKeyStartsTheEdit_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -691,7 +542,7 @@ void TeamsTest::everyChangingKeyStartsTheEdit_data()
     QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "W. PASTEUR";
 }
 
-void TeamsTest::everyChangingKeyStartsTheEdit()
+void TForm2Test::everyChangingKeyStartsTheEdit()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -712,7 +563,7 @@ void TeamsTest::everyChangingKeyStartsTheEdit()
     QCOMPARE(stored("BALTIMORE", "Five"), QVariant(kept));
 }
 
-void TeamsTest::boxTakesAtMostItsFieldWidth_data()
+void TForm2Test::boxTakesAtMostItsFieldWidth_data()
 {
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("field");
@@ -730,7 +581,7 @@ void TeamsTest::boxTakesAtMostItsFieldWidth_data()
     QTest::newRow("team name typed") << "DBEdit33" << "Team" << false << "BALTIMORE ORIOLE" << "BALTIMORE ORIOL";
 }
 
-void TeamsTest::boxTakesAtMostItsFieldWidth()
+void TForm2Test::boxTakesAtMostItsFieldWidth()
 {
     QFETCH(QString, boxName);
     QFETCH(QString, field);
@@ -756,7 +607,7 @@ void TeamsTest::boxTakesAtMostItsFieldWidth()
     QVERIFY(m_messages->messages.isEmpty());
 }
 
-void TeamsTest::divisionRankTakesOnlyANumber()
+void TForm2Test::divisionRankTakesOnlyANumber()
 {
     startSession(everyTeam());
     pickTeam("Button1");
@@ -782,7 +633,7 @@ void TeamsTest::divisionRankTakesOnlyANumber()
              (QList<QVariantList>{{4, "integer"}}));
 }
 
-void TeamsTest::numberThatCannotBeStoredStopsTheClick()
+void TForm2Test::numberThatCannotBeStoredStopsTheClick()
 {
     startSession(everyTeam());
     pickTeam("Button1");
@@ -797,7 +648,7 @@ void TeamsTest::numberThatCannotBeStoredStopsTheClick()
 
 // ---------------------------------------------------------------- across processes
 
-void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds_data()
+void TForm2Test::pendingEditIsWrittenWhenTheProgramEnds_data()
 {
     QTest::addColumn<QStringList>("extraSql");
     QTest::addColumn<QString>("boxName");
@@ -821,7 +672,7 @@ void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds_data()
                                    << "Your lineup change was not saved, and the program ends now.";
 }
 
-void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds()
+void TForm2Test::pendingEditIsWrittenWhenTheProgramEnds()
 {
     QFETCH(QStringList, extraSql);
     QFETCH(QString, boxName);
@@ -849,7 +700,7 @@ void TeamsTest::pendingEditIsWrittenWhenTheProgramEnds()
         QVERIFY2(output.contains("message: ") && output.contains(message), qPrintable(output));
 }
 
-void TeamsTest::signalEndsTheProgramAndWritesThePendingEdit_data()
+void TForm2Test::signalEndsTheProgramAndWritesThePendingEdit_data()
 {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int(SIGTERM);
@@ -857,7 +708,7 @@ void TeamsTest::signalEndsTheProgramAndWritesThePendingEdit_data()
     QTest::newRow("SIGINT") << int(SIGINT);
 }
 
-void TeamsTest::signalEndsTheProgramAndWritesThePendingEdit()
+void TForm2Test::signalEndsTheProgramAndWritesThePendingEdit()
 {
     QFETCH(int, signal);
     createTeamTable(everyTeam());
@@ -876,7 +727,7 @@ void TeamsTest::signalEndsTheProgramAndWritesThePendingEdit()
     QCOMPARE(stored("HOUSTON", "Three").toString(), QString("S. IGNAL"));
 }
 
-void TeamsTest::killedWriterLeavesEachRecordOldOrNew()
+void TForm2Test::killedWriterLeavesEachRecordOldOrNew()
 {
     const QStringList teams{"BOSTON", "TORONTO", "SEATTLE"};
     QFileInfo journal(m_install->baseballPath() + TeamSession::tableFile + "-journal");
@@ -922,8 +773,9 @@ void TeamsTest::killedWriterLeavesEachRecordOldOrNew()
 
 // ---------------------------------------------------------------- looks
 
-void TeamsTest::screenshots()
+void TForm2Test::screenshots()
 {
+    SKIP_UNLESS_SCREENSHOTS();
     QList<QVariantList> records = everyTeam();
     const int hitting = 1;
     const int pitching = 2;
@@ -935,9 +787,6 @@ void TeamsTest::screenshots()
         }
     }
     startSession(records);
-    Screens::show("Teammenu");
-    QVERIFY(QTest::qWaitForWindowActive(teamMenu()));
-    shoot(teamMenu(), "teammenu");
     pickTeam("Button3");
     shoot(breakdown(), "form2-fixture");
 
@@ -957,5 +806,5 @@ void TeamsTest::screenshots()
     }
 }
 
-QTEST_MAIN(TeamsTest)
-#include "tst_teams.moc"
+QTEST_MAIN(TForm2Test)
+#include "TForm2Test.moc"

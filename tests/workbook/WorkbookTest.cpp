@@ -221,7 +221,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestWorkbook : public QObject {
+class WorkbookTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -262,7 +262,7 @@ private:
             QSKIP(qPrintable(m_readerProblem));                                                    \
     } while (false)
 
-void TestWorkbook::initTestCase()
+void WorkbookTest::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
     QProcess probe;
@@ -283,7 +283,7 @@ void TestWorkbook::initTestCase()
     }
 }
 
-void TestWorkbook::streamReadsBack_data()
+void WorkbookTest::streamReadsBack_data()
 {
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<bool>("usesDifat");
@@ -296,7 +296,7 @@ void TestWorkbook::streamReadsBack_data()
     QTest::newRow("more FAT sectors than the header lists") << qsizetype(8'000'000) << true;
 }
 
-void TestWorkbook::streamReadsBack()
+void WorkbookTest::streamReadsBack()
 {
     REQUIRE_READER();
     QFETCH(qsizetype, size);
@@ -320,7 +320,7 @@ void TestWorkbook::streamReadsBack()
              QString::fromLatin1(QCryptographicHash::hash(stream, QCryptographicHash::Sha1).toHex()));
 }
 
-void TestWorkbook::workbookReadsBack()
+void WorkbookTest::workbookReadsBack()
 {
     REQUIRE_READER();
     Biff5Workbook workbook;
@@ -374,7 +374,7 @@ void TestWorkbook::workbookReadsBack()
     QCOMPARE(readNumbers.cell(Worksheet::RowCount - 1, 0), QJsonValue(0.287));
 }
 
-void TestWorkbook::largeSheetReadsBack()
+void WorkbookTest::largeSheetReadsBack()
 {
     REQUIRE_READER();
     constexpr int Rows = 13'000;
@@ -405,7 +405,7 @@ void TestWorkbook::largeSheetReadsBack()
     }
 }
 
-void TestWorkbook::cellOutsideSheetFails_data()
+void WorkbookTest::cellOutsideSheetFails_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -417,7 +417,7 @@ void TestWorkbook::cellOutsideSheetFails_data()
     QTest::newRow("infinite") << 0 << 0 << std::numeric_limits<double>::infinity();
 }
 
-void TestWorkbook::cellOutsideSheetFails()
+void WorkbookTest::cellOutsideSheetFails()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -427,7 +427,7 @@ void TestWorkbook::cellOutsideSheetFails()
     QVERIFY(sheet.cells().empty());
 }
 
-void TestWorkbook::sheetNameRefused_data()
+void WorkbookTest::sheetNameRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
@@ -437,7 +437,7 @@ void TestWorkbook::sheetNameRefused_data()
     QTest::newRow("taken in other capitals") << "of";
 }
 
-void TestWorkbook::sheetNameRefused()
+void WorkbookTest::sheetNameRefused()
 {
     QFETCH(QString, name);
     Biff5Workbook workbook;
@@ -446,14 +446,14 @@ void TestWorkbook::sheetNameRefused()
     QCOMPARE(workbook.sheets().size(), std::size_t(1));
 }
 
-void TestWorkbook::draftdayHasOneSheetPerPosition()
+void WorkbookTest::draftdayHasOneSheetPerPosition()
 {
     REQUIRE_READER();
     QCOMPARE(m_draftday.value("biffVersion").toInt(), 50);
     QCOMPARE(sheetNames(m_draftday), positionSheets);
 }
 
-void TestWorkbook::draftdayGroupsPlayersByLeague_data()
+void WorkbookTest::draftdayGroupsPlayersByLeague_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QStringList>("firstColumn");
@@ -476,7 +476,7 @@ void TestWorkbook::draftdayGroupsPlayersByLeague_data()
                                "FREE AGENTS", "Last Name", "King"};
 }
 
-void TestWorkbook::draftdayGroupsPlayersByLeague()
+void WorkbookTest::draftdayGroupsPlayersByLeague()
 {
     REQUIRE_READER();
     QFETCH(QString, sheet);
@@ -484,7 +484,7 @@ void TestWorkbook::draftdayGroupsPlayersByLeague()
     QCOMPARE(sheetNamed(m_draftday, sheet).firstColumn(), firstColumn);
 }
 
-void TestWorkbook::draftdayShowsTableValues_data()
+void WorkbookTest::draftdayShowsTableValues_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("lastName");
@@ -513,7 +513,7 @@ void TestWorkbook::draftdayShowsTableValues_data()
     QTest::newRow("no club") << "RP" << "King" << "Max" << "Team 98" << QJsonValue();
 }
 
-void TestWorkbook::draftdayShowsTableValues()
+void WorkbookTest::draftdayShowsTableValues()
 {
     REQUIRE_READER();
     QFETCH(QString, sheet);
@@ -529,7 +529,7 @@ void TestWorkbook::draftdayShowsTableValues()
     QCOMPARE(read.cell(row, column), expected);
 }
 
-void TestWorkbook::draftdayHeadingsAreBold()
+void WorkbookTest::draftdayHeadingsAreBold()
 {
     REQUIRE_READER();
     const QStringList headingRows = {"AMERICAN LEAGUE", "NATIONAL LEAGUE", "FREE AGENTS", "Last Name"};
@@ -548,7 +548,7 @@ void TestWorkbook::draftdayHeadingsAreBold()
 
 enum class TableDamage { MissingFile, MissingColumn, NotADatabase, OtherTableName };
 
-void TestWorkbook::unreadableTableFails_data()
+void WorkbookTest::unreadableTableFails_data()
 {
     QTest::addColumn<TableDamage>("damage");
     QTest::addColumn<QString>("expectedText");
@@ -558,7 +558,7 @@ void TestWorkbook::unreadableTableFails_data()
     QTest::newRow("table of another name") << TableDamage::OtherTableName << "BTRMAST";
 }
 
-void TestWorkbook::unreadableTableFails()
+void WorkbookTest::unreadableTableFails()
 {
     QFETCH(TableDamage, damage);
     QFETCH(QString, expectedText);
@@ -593,7 +593,7 @@ void TestWorkbook::unreadableTableFails()
     QCOMPARE(QFile::exists(hitters), damage != TableDamage::MissingFile);
 }
 
-void TestWorkbook::toolWritesDraftday()
+void WorkbookTest::toolWritesDraftday()
 {
     REQUIRE_READER();
     QTemporaryDir folder;
@@ -609,7 +609,7 @@ void TestWorkbook::toolWritesDraftday()
     QCOMPARE(sheetNames(book.json), positionSheets);
 }
 
-void TestWorkbook::toolReportsFailure()
+void WorkbookTest::toolReportsFailure()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -621,5 +621,5 @@ void TestWorkbook::toolReportsFailure()
     QVERIFY(!QFile::exists(folder.filePath("Draftday.xls")));
 }
 
-QTEST_GUILESS_MAIN(TestWorkbook)
-#include "tst_workbook.moc"
+QTEST_GUILESS_MAIN(WorkbookTest)
+#include "WorkbookTest.moc"

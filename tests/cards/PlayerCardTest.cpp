@@ -4,7 +4,6 @@
 #include "app/InstallFolder.h"
 #include "app/Selection.h"
 #include "assets/Pictures.h"
-#include "platform/Failure.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
@@ -14,13 +13,11 @@
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
-#include "screens/cards/CardSteps.h"
 #include "screens/cards/Tsecbase.h"
 #include "screens/cards/Tstarters.h"
 #include "screens/menu/TMMenu.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,7 +25,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QtEndian>
 
 #include <memory>
 
@@ -40,45 +36,17 @@ namespace {
 const QString notValid = "Bitmap image is not valid";
 const QString noTeam = "Invalid variant type conversion";
 
-QString cannotOpen(const QString &path) { return "Cannot open file " + QDir::toNativeSeparators(path); }
-
 // The teams of the shortstops, in last-name order.
 const QList<std::pair<QString, QString>> shortstops = {
     {"ADAMS Bob", "Red Sox"}, {"BAKER Al", "A's"},       {"BAKER Carl", "Cubs"}, {"DAVIS Hal", "Mets"},
     {"LONGNAMEPLAY Dan", "Cubs"}, {"MILLER Ed", "Red Sox"}, {"YOUNG Fred", "Mets"},
 };
 
-QByteArray bitmapBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
-        qFatal("cannot encode a bitmap");
-    return bytes;
-}
-
-QImage filled(int width, int height, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(0, 120, 60));
-    return image.convertToFormat(format);
-}
-
-// A valid bitmap with one little-endian header field overwritten.
-template <typename T>
-QByteArray patched(QByteArray bytes, int offset, T value)
-{
-    qToLittleEndian<T>(value, bytes.data() + offset);
-    return bytes;
-}
-
-// Offsets in a bitmap file: the file header, then the info header.
-enum : int { dataOffsetAt = 10, widthAt = 18, heightAt = 22, bitsAt = 28, compressionAt = 30, imageSizeAt = 34 };
-
 } // namespace
 
-class CardsTest : public QObject {
+// The two player cards: one player at a time of the selected position, the
+// steps, the search, the banner, the statistics and the way back.
+class PlayerCardTest : public QObject {
     Q_OBJECT
 
     Application &app = Application::instance();
@@ -313,150 +281,6 @@ private slots:
         QCOMPARE(player(c), nextPlayer);
         QCOMPARE(banner(c), bannerColor(nextTeam));
         QCOMPARE(recorder->messages, QStringList());
-    }
-
-    void bannerStep_data()
-    {
-        QTest::addColumn<QVariant>("team");
-        QTest::addColumn<QStringList>("bitmaps");   // under the folder that holds the install folder
-        QTest::addColumn<QString>("message");       // %1: the install folder
-        const QString loaded;
-        QTest::newRow("A's is AS.bmp") << QVariant("A's") << QStringList{"install/AS.bmp"} << loaded;
-        QTest::newRow("a's names its own file") << QVariant("a's") << QStringList{"install/a's.bmp"} << loaded;
-        QTest::newRow("a's is not AS.bmp") << QVariant("a's") << QStringList{"install/AS.bmp"}
-                                           << cannotOpen("%1a's.bmp");
-        QTest::newRow("A's with a blank is not AS.bmp") << QVariant("A's ") << QStringList{"install/AS.bmp"}
-                                                        << cannotOpen("%1A's .bmp");
-        QTest::newRow("blanks and punctuation kept") << QVariant("St. Louis") << QStringList{"install/St. Louis.bmp"}
-                                                     << loaded;
-        QTest::newRow("missing file") << QVariant("Red Sox") << QStringList{} << cannotOpen("%1Red Sox.bmp");
-        QTest::newRow("null team") << QVariant() << QStringList{"install/.bmp"} << noTeam;
-        QTest::newRow("empty team") << QVariant("") << QStringList{"install/.bmp"} << noTeam;
-        QTest::newRow("no climbing out") << QVariant("../outside") << QStringList{"outside.bmp"}
-                                         << cannotOpen("%1../outside.bmp");
-        QTest::newRow("no sub-folder") << QVariant("sub/inner") << QStringList{"install/sub/inner.bmp"}
-                                       << cannotOpen("%1sub/inner.bmp");
-        QTest::newRow("no backslash") << QVariant("back\\slash") << QStringList{"install/back\\slash.bmp"}
-                                      << cannotOpen("%1back\\slash.bmp");
-        const QString withNul = QString("nul") + QChar(0) + "x";
-        QTest::newRow("no NUL") << QVariant(withNul) << QStringList{"install/nul"}
-                                << cannotOpen("%1" + withNul + ".bmp");
-    }
-
-    void bannerStep()
-    {
-        QFETCH(QVariant, team);
-        QFETCH(QStringList, bitmaps);
-        QFETCH(QString, message);
-        const QString root = install->path();
-        for (const QString &bitmap : bitmaps) {
-            QDir().mkpath(QFileInfo(root + bitmap).path());
-            CardFixture::writeBanner(root + bitmap, bannerColor("Cubs"));
-        }
-        InstallFolder::setPath(root + "install");
-        install->createTable("TEAMS.DB", {"\"TEAM_98\" VARCHAR(30)"}, {{team}});
-        TTable teams;
-        teams.DatabaseName = "Baseball";
-        teams.TableName = "TEAMS.DB";
-        teams.ReadOnly = true;
-        teams.Open();
-        TImage image;
-        const QImage previous = filled(3, 3);
-        image.SetPicture(previous);
-
-        QString failure;
-        try {
-            ShowTeamBanner(teams, image);
-        } catch (const Failure &f) {
-            failure = f.text();
-        }
-        QCOMPARE(failure, QString(message).replace("%1", InstallFolder::path()));
-        if (message.isEmpty())
-            QCOMPARE(image.Picture().pixelColor(0, 0), bannerColor("Cubs"));
-        else
-            QCOMPARE(image.Picture(), previous);
-    }
-
-    void pictureLoad_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QSize>("size");
-        const QByteArray rgb = bitmapBytes(filled(64, 32));
-        const QByteArray paletted = bitmapBytes(filled(30, 20, QImage::Format_Indexed8));
-        QTest::newRow("24 bits") << rgb << QString() << QSize(64, 32);
-        QTest::newRow("256 colours") << paletted << QString() << QSize(30, 20);
-        QTest::newRow("1 bit") << bitmapBytes(filled(17, 5, QImage::Format_Mono)) << QString() << QSize(17, 5);
-        QTest::newRow("top-down rows") << patched<qint32>(rgb, heightAt, -32) << QString() << QSize(64, 32);
-
-        QTest::newRow("claims 100000 x 100000")
-            << patched<qint32>(patched<qint32>(rgb, widthAt, 100000), heightAt, 100000) << notValid << QSize();
-        QTest::newRow("claims 4000 x 4000") << patched<qint32>(patched<qint32>(rgb, widthAt, 4000), heightAt, 4000)
-                                            << notValid << QSize();
-        QTest::newRow("claims the most negative height") << patched<qint32>(rgb, heightAt, INT32_MIN) << notValid
-                                                         << QSize();
-        QTest::newRow("cut short") << rgb.left(rgb.size() * 3 / 5) << notValid << QSize();
-        QTest::newRow("headers only") << rgb.left(54) << notValid << QSize();
-        QTest::newRow("half a header") << rgb.left(20) << notValid << QSize();
-        QTest::newRow("empty file") << QByteArray() << notValid << QSize();
-        QTest::newRow("zero width") << patched<qint32>(rgb, widthAt, 0) << notValid << QSize();
-        QTest::newRow("negative width") << patched<qint32>(rgb, widthAt, -64) << notValid << QSize();
-        QTest::newRow("7 bits per pixel") << patched<quint16>(rgb, bitsAt, 7) << notValid << QSize();
-        QTest::newRow("pixels after the end") << patched<quint32>(rgb, dataOffsetAt, rgb.size() + 10) << notValid
-                                              << QSize();
-        QTest::newRow("run-length data beyond the end")
-            << patched<quint32>(patched<quint32>(paletted, compressionAt, 1), imageSizeAt, paletted.size())
-            << notValid << QSize();
-        QTest::newRow("unknown compression") << patched<quint32>(rgb, compressionAt, 9) << notValid << QSize();
-
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        filled(8, 8).save(&buffer, "PNG");
-        QTest::newRow("a PNG file") << png << notValid << QSize();
-        QTest::newRow("text") << QByteArray("Red Sox\n") << notValid << QSize();
-    }
-
-    void pictureLoad()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, message);
-        QFETCH(QSize, size);
-        const QString path = install->path() + "picture.bmp";
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        TImage image;
-        const QImage previous = filled(3, 3);
-        image.SetPicture(previous);
-
-        QString failure;
-        try {
-            image.LoadFromFile(path);
-        } catch (const Failure &f) {
-            failure = f.text();
-        }
-        QCOMPARE(failure, message);
-        QCOMPARE(image.Picture().size(), message.isEmpty() ? size : previous.size());
-        if (!message.isEmpty())
-            QCOMPARE(image.Picture(), previous);
-    }
-
-    void pictureThatCannotBeOpened()
-    {
-        const QString folder = install->path() + "folder.bmp";
-        QVERIFY(QDir().mkpath(folder));
-        TImage image;
-        for (const QString &path : {folder, install->path() + "none.bmp"}) {
-            try {
-                image.LoadFromFile(path);
-                QFAIL("loaded");
-            } catch (const Failure &f) {
-                QCOMPARE(f.text(), cannotOpen(path));
-            }
-        }
-        QVERIFY(image.Picture().isNull());
     }
 
     void searchFindsTheNearestPlayerOfThePosition_data()
@@ -757,8 +581,11 @@ private slots:
         QCOMPARE(recorder->messages, QStringList());
     }
 
+    // The cards on the fixture, and on the demo data for every position
+    // where the build made it.
     void screenshots()
     {
+        SKIP_UNLESS_SCREENSHOTS();
         Pictures::writePictures(install->path());
         app.destroyForms();
         createScreens(new TForm("MMenu", "Quillomet"));
@@ -767,11 +594,7 @@ private slots:
         open(card("starters"), "SP");
         takeScreenshots(card("starters"), "cards-starters-fixture");
         QCOMPARE(recorder->messages, QStringList());
-    }
 
-    // The cards over the generated demo data, when the build has made it.
-    void screenshotsOnDemoData()
-    {
         const QString share = qEnvironmentVariable("QUILLOMET_TEST_SHARE");
         if (share.isEmpty() || !QFile::exists(share + "/Baseball/BTRMAST.DB"))
             QSKIP("no demo data in this build");
@@ -794,5 +617,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CardsTest)
-#include "tst_cards.moc"
+QTEST_MAIN(PlayerCardTest)
+#include "PlayerCardTest.moc"

@@ -181,4 +181,4 @@ void TextsTest::spreadsheetNoteIsItsFiveLines()
 }
 
 QTEST_APPLESS_MAIN(TextsTest)
-#include "tst_texts.moc"
+#include "TextsTest.moc"

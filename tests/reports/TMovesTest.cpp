@@ -1,5 +1,4 @@
-#include "ListReportTestFixture.h"
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "app/Screens.h"
 #include "platform/controls/TDBMemo.h"
@@ -16,8 +15,28 @@
 
 #include <memory>
 
+namespace {
+
+QString moveOf(int row) { return QString("Move %1").arg(row + 1); }
+
+QString resultOf(int row)
+{
+    return QString("Result of move %1.").arg(row + 1) + QString(" The club is better for it.").repeated(20);
+}
+
+// "BIGMOVES.DB" with `rows` moves: "Move 1" / "Result of move 1", ...
+void createMovesTable(const TestInstall &install, int rows)
+{
+    QList<QVariantList> records;
+    for (int row = 0; row < rows; ++row)
+        records << QVariantList{moveOf(row), resultOf(row)};
+    install.createTable("BIGMOVES.DB", {"\"Move\" TEXT", "\"Result\" TEXT"}, records);
+}
+
+} // namespace
+
 // The offseason moves, one at a time.
-class ListReportMovesTest : public QObject {
+class TMovesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestInstall> install;
@@ -125,6 +144,7 @@ private slots:
 
     void screenshots()
     {
+        SKIP_UNLESS_SCREENSHOTS();
         createMovesTable(*install, 3);
         TMoves *moves = createMoves();
         Screens::show("Moves");
@@ -146,6 +166,5 @@ private slots:
     }
 };
 
-std::unique_ptr<QObject> makeListReportMovesTest() { return std::make_unique<ListReportMovesTest>(); }
-
-#include "ListReportTestMoves.moc"
+QTEST_MAIN(TMovesTest)
+#include "TMovesTest.moc"

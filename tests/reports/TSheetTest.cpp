@@ -1,9 +1,10 @@
+#include "TestSupport.h"
+
 #include "assets/Texts.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "screens/reports/TSheet.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -14,7 +15,7 @@
 #include <memory>
 
 // The spreadsheet screen and what its launch button asks of the system.
-class SheetTest : public QObject {
+class TSheetTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,6 +30,7 @@ private slots:
     void everyClickIsANewRequest();
     void launchWithoutTheProgramShowsNothingAndChangesNothing();
     void mainMenuHidesTheScreen();
+    void screenshots();
 
 private:
     TForm *m_menu = nullptr;
@@ -57,9 +59,9 @@ public:
 
 } // namespace
 
-void SheetTest::initTestCase() { Look::installFontSubstitutions(); }
+void TSheetTest::initTestCase() { Look::installFontSubstitutions(); }
 
-void SheetTest::init()
+void TSheetTest::init()
 {
     m_messages = new MessageRecorder;
     // The main screen lies beneath, so "Main Menu" uncovers it.
@@ -71,14 +73,14 @@ void SheetTest::init()
     m_sheet->Show();
 }
 
-void SheetTest::cleanup()
+void TSheetTest::cleanup()
 {
     QVERIFY2(m_messages->messages.isEmpty(), qPrintable(m_messages->messages.join(" | ")));
     delete m_messages;
     Application::instance().destroyForms();
 }
 
-void SheetTest::controlsMatchTheLayout_data()
+void TSheetTest::controlsMatchTheLayout_data()
 {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");   // a button's caption; empty for a box
@@ -89,7 +91,7 @@ void SheetTest::controlsMatchTheLayout_data()
     QTest::newRow("Memo2") << QRect(472, 224, 153, 81) << QString() << 11;
 }
 
-void SheetTest::controlsMatchTheLayout()
+void TSheetTest::controlsMatchTheLayout()
 {
     QFETCH(QRect, place);
     QFETCH(QString, text);
@@ -111,11 +113,9 @@ void SheetTest::controlsMatchTheLayout()
     QCOMPARE(box->palette().color(QPalette::Text), Look::black);
 }
 
-void SheetTest::screenIsMaximizedWithMemo1Focused()
+void TSheetTest::screenIsMaximizedWithMemo1Focused()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_sheet));
-    QCoreApplication::processEvents();
-    saveScreenshot(m_sheet, "Sheet");
     QCOMPARE(m_sheet->objectName(), QString("Sheet"));
     QCOMPARE(m_sheet->windowTitle(), QString("About the Spreadsheet"));
     QVERIFY(m_sheet->isMaximized());
@@ -128,7 +128,7 @@ void SheetTest::screenIsMaximizedWithMemo1Focused()
     QCOMPARE(QApplication::focusWidget(), m_sheet->Button1);
 }
 
-void SheetTest::launchAsksForTheSpreadsheetProgramOnTheWorkbook()
+void TSheetTest::launchAsksForTheSpreadsheetProgramOnTheWorkbook()
 {
     RecordingLauncher launcher;
     m_sheet->setLauncher(launcher);
@@ -142,7 +142,7 @@ void SheetTest::launchAsksForTheSpreadsheetProgramOnTheWorkbook()
     QCOMPARE(request.workingFolder, QString("C:\\MSOffice\\Excel"));
 }
 
-void SheetTest::everyClickIsANewRequest()
+void TSheetTest::everyClickIsANewRequest()
 {
     RecordingLauncher launcher;
     m_sheet->setLauncher(launcher);
@@ -153,7 +153,7 @@ void SheetTest::everyClickIsANewRequest()
     QCOMPARE(launcher.requests[1].arguments, launcher.requests[0].arguments);
 }
 
-void SheetTest::launchWithoutTheProgramShowsNothingAndChangesNothing()
+void TSheetTest::launchWithoutTheProgramShowsNothingAndChangesNothing()
 {
     // The system's own launcher: there is no such program here.
     QTest::keyClicks(m_sheet->Memo1, "typed ");
@@ -175,7 +175,7 @@ void SheetTest::launchWithoutTheProgramShowsNothingAndChangesNothing()
     QCOMPARE(m_sheet->windowTitle(), QString("About the Spreadsheet"));
 }
 
-void SheetTest::mainMenuHidesTheScreen()
+void TSheetTest::mainMenuHidesTheScreen()
 {
     QTest::mouseClick(m_sheet->Button1, Qt::LeftButton);
     QVERIFY(!m_sheet->isVisible());
@@ -183,6 +183,13 @@ void SheetTest::mainMenuHidesTheScreen()
     QCOMPARE(Application::instance().activeForm(), m_menu);
 }
 
-std::unique_ptr<QObject> makeSheetTest() { return std::make_unique<SheetTest>(); }
+void TSheetTest::screenshots()
+{
+    SKIP_UNLESS_SCREENSHOTS();
+    QVERIFY(QTest::qWaitForWindowActive(m_sheet));
+    QCoreApplication::processEvents();
+    saveScreenshot(m_sheet, "Sheet");
+}
 
-#include "SheetTest.moc"
+QTEST_MAIN(TSheetTest)
+#include "TSheetTest.moc"

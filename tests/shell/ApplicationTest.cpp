@@ -30,7 +30,9 @@ public:
 
 } // namespace
 
-class ShellTest : public QObject {
+// The application object: showing, closing and activating screens, the
+// failure handler and the end of the program.
+class ApplicationTest : public QObject {
     Q_OBJECT
 
     Application &app = Application::instance();
@@ -140,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShellTest)
-#include "ShellTest.moc"
+QTEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"

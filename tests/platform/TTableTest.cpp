@@ -1,66 +1,25 @@
+#include "HitterTable.h"
 #include "TestSupport.h"
 
 #include "platform/Failure.h"
-#include "platform/controls/TDBEdit.h"
-#include "platform/controls/TDBNavigator.h"
-#include "platform/controls/TDataSource.h"
 #include "platform/db/TTable.h"
 
+#include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTest>
 
-namespace {
+using HitterTable::fullName;
+using HitterTable::lastName;
 
-const QStringList hitterColumns = {
-    "\"LST_NM_97\" VARCHAR(8)", "\"FRST_NM_97\" VARCHAR(10)", "\"POS_97\" VARCHAR(2)",
-    "\"NEWAVG 96\" REAL", "\"AB_96\" INTEGER", "\"TEAM_98\" VARCHAR(20)"};
-const QStringList hitterIndex = {"CREATE INDEX names ON HITTERS (\"LST_NM_97\", \"FRST_NM_97\")"};
-
-// Stored out of index order on purpose.
-const QList<QVariantList> hitterRows = {
-    {"MOORE", "TED", "SS", 0.287, 512, "Cubs"},
-    {"ADAMS", "BOB", "SS", 4.5, 300, "Reds"},
-    {"BAKER", "AL", "1B", QVariant(), QVariant(), "Mets"},
-    {"CLARK", "DAN", "ss", 0.25, 100, "Cubs"},
-    {"CLARK", "AMOS", "SS", 0.3, 200, "Cubs"},
-    {"DAVIS", "ED", "SS ", 0.1, 10, "Cubs"},
-    {"EVANS", "FRED", QVariant(), 0.2, 20, "Cubs"},
-    {"GREEN", "GUS", "C", 0.2, 20, "Cubs"},
-    {"ZANE", "HAL", "1B", 0.2, 20, "Cubs"},
-    {"ABBOTT", "IKE", "", 0.2, 20, "Cubs"},
-    {"PETERSON", "JOE", "SS", 0.2, 20, "Cubs"},
-    {"YOUNG", "ROY", "SS", 0.2, 20, "Cubs"},
-};
-
-QString lastName(const TTable &table) { return table.IsEmpty() ? QString() : table.FieldByName("LST_NM_97").asText(); }
-QString fullName(const TTable &table)
-{
-    return table.IsEmpty() ? QString() : table.FieldByName("FRST_NM_97").asText() + ' ' + lastName(table);
-}
-
-} // namespace
-
-class TableTest : public QObject {
+// The cursor over one table file: order, filter, key search, values, edits
+// and the failures of opening.
+class TTableTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestInstall> install;
     QString code;
 
-    std::unique_ptr<TTable> hitters()
-    {
-        auto table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "HITTERS.DB";
-        table->IndexFieldNames = "LST_NM_97;FRST_NM_97";
-        table->ReadOnly = true;
-        table->OnFilterRecord = [this](TTable &t, bool &accept) {
-            const TField pos = t.FieldByName("POS_97");
-            accept = !pos.isNull() && !code.isEmpty() && pos.asText() == code;
-        };
-        table->Open();
-        return table;
-    }
+    std::unique_ptr<TTable> hitters() { return HitterTable::open(code); }
 
     // A writable table of teams, in the order of its key.
     std::unique_ptr<TTable> teams(TTable::FilterRecord filter = nullptr)
@@ -78,7 +37,7 @@ private slots:
     void init()
     {
         install = std::make_unique<TestInstall>();
-        install->createTable("HITTERS.DB", hitterColumns, hitterRows, hitterIndex);
+        HitterTable::create(*install);
     }
     void cleanup() { install.reset(); }
 
@@ -150,78 +109,6 @@ private slots:
         table->SetFiltered(true);
         QCOMPARE(fullName(*table), QString("AL BAKER"));
         QVERIFY(table->Bof());
-    }
-
-    void navigatorButtonStates()
-    {
-        auto table = hitters();
-        TDataSource source;
-        source.SetDataSet(table.get());
-        TDBNavigator navigator;
-        navigator.SetDataSource(&source);
-        auto enabled = [&] {
-            QString states;
-            for (auto b : {TDBNavigator::nbFirst, TDBNavigator::nbPrior, TDBNavigator::nbNext, TDBNavigator::nbLast})
-                states += navigator.button(b)->isEnabled() ? '1' : '0';
-            return states;
-        };
-        int clicks = 0;
-        navigator.OnClick = [&](TDBNavigator::Button) { ++clicks; };
-
-        // A position with a single accepted record.
-        code = "C";
-        table->SetFiltered(true);
-        QCOMPARE(enabled(), QString("0011"));
-        navigator.button(TDBNavigator::nbNext)->click();
-        QCOMPARE(fullName(*table), QString("GUS GREEN"));
-        QCOMPARE(enabled(), QString("1100"));
-        QCOMPARE(clicks, 1);
-
-        // Onto the last record next stays enabled; one more step disables it.
-        code = "SS";
-        table->SetFiltered(true);
-        navigator.BtnClick(TDBNavigator::nbNext);
-        navigator.BtnClick(TDBNavigator::nbNext);
-        navigator.BtnClick(TDBNavigator::nbNext);
-        navigator.BtnClick(TDBNavigator::nbNext);
-        QCOMPARE(lastName(*table), QString("YOUNG"));
-        QCOMPARE(enabled(), QString("1111"));
-        navigator.BtnClick(TDBNavigator::nbNext);
-        QCOMPARE(enabled(), QString("1100"));
-        navigator.BtnClick(TDBNavigator::nbFirst);
-        QCOMPARE(enabled(), QString("0011"));
-
-        code = "DH";
-        table->SetFiltered(true);
-        QCOMPARE(enabled(), QString("0000"));
-    }
-
-    void navigatorRepeatsWhileHeld()
-    {
-        QList<QVariantList> rows;
-        for (int i = 0; i < 40; ++i)
-            rows << QVariantList{QString("N%1").arg(i, 2, 10, QChar('0')), "X", "OF", 0.2, 1, "Cubs"};
-        install->createTable("HITTERS.DB", hitterColumns, rows, hitterIndex);
-        auto table = hitters();
-        code = "OF";
-        table->SetFiltered(true);
-        TDataSource source;
-        source.SetDataSet(table.get());
-        TDBNavigator navigator;
-        navigator.resize(96, 25);
-        navigator.SetDataSource(&source);
-        QStringList seen;
-        navigator.OnClick = [&](TDBNavigator::Button) { seen << lastName(*table); };
-        QToolButton *next = navigator.button(TDBNavigator::nbNext);
-        QCOMPARE(next->autoRepeatDelay(), 400);
-        QCOMPARE(next->autoRepeatInterval(), 100);
-        navigator.show();
-        QTest::mousePress(next, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 3, 10000);
-        QTest::mouseRelease(next, Qt::LeftButton);
-        // One move per repeat, each followed by the click handler.
-        QCOMPARE(seen.first(), QString("N01"));
-        QCOMPARE(seen.at(1), QString("N02"));
     }
 
     void nearestKeySearch_data()
@@ -405,7 +292,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(4096, 'x'));
         } else if (damage == "field") {
-            install->createTable("HITTERS.DB", hitterColumns.mid(0, 5), {}, hitterIndex);
+            install->createTable("HITTERS.DB", HitterTable::columns.mid(0, 5), {});
         } else {
             // Another process holds the file's exclusive lock.
             locker.start("python3", {"-c", "import sqlite3,sys,time\n"
@@ -431,48 +318,7 @@ private slots:
         locker.waitForFinished();
     }
 
-    void editBoxStartsEditAndStoresOnLeaving()
-    {
-        install->createTable("TEAMS.DB", {"\"Team\" VARCHAR(15) PRIMARY KEY", "\"One\" VARCHAR(6)", "\"Rank\" INTEGER"},
-                             {{"BOSTON", "SMITH", 2}});
-        auto owner = teams();
-        TTable &table = *owner;
-        TDataSource source;
-        source.SetDataSet(&table);
-        QWidget window;
-        auto *one = new TDBEdit(&window);
-        one->SetDataSource(&source);
-        one->SetDataField("One");
-        auto *rank = new TDBEdit(&window);
-        rank->SetDataSource(&source);
-        rank->SetDataField("Rank");
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-
-        QCOMPARE(one->maxLength(), 6);
-        one->setFocus();
-        QTest::keyClick(one, Qt::Key_End);
-        QTest::keyClicks(one, "XYZ"); // one character fits
-        QCOMPARE(one->text(), QString("SMITHX"));
-        QCOMPARE(table.State(), TDataSetState::Edit);
-        QTest::keyClick(one, Qt::Key_Backspace);
-        QTest::keyClick(one, Qt::Key_Escape);
-        QCOMPARE(one->text(), QString("SMITH"));
-        QCOMPARE(one->selectedText(), QString("SMITH"));
-        QTest::keyClick(one, Qt::Key_Backspace);
-        QTest::keyClicks(one, "JONES");
-        rank->setFocus(Qt::TabFocusReason);
-        QCOMPARE(table.FieldByName("One").asText(), QString("JONES"));
-        QVERIFY(table.Modified());
-
-        // A number box refuses letters outright.
-        QTest::keyClick(rank, Qt::Key_End);
-        QTest::keyClicks(rank, "a7");
-        QCOMPARE(rank->text(), QString("27"));
-        table.Post();
-        QCOMPARE(install->query("TEAMS.DB", "SELECT One, Rank FROM TEAMS"), (QList<QVariantList>{{"JONES", 27}}));
-    }
 };
 
-QTEST_MAIN(TableTest)
-#include "TableTest.moc"
+QTEST_MAIN(TTableTest)
+#include "TTableTest.moc"

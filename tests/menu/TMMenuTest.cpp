@@ -6,7 +6,6 @@
 #include "screens/menu/TMMenu.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -32,7 +31,9 @@ const QStringList targets = {"secbase", "starters", "Form2", "Teammenu", "Form3"
 
 } // namespace
 
-class MenuTest : public QObject {
+// The main menu: where each button and menu entry leads, and what it writes
+// to the selection on the way.
+class TMMenuTest : public QObject {
     Q_OBJECT
 
     Application &app = Application::instance();
@@ -200,7 +201,6 @@ private slots:
 
     void layout()
     {
-        saveScreenshot(menu, "main-menu");
         const QList<std::pair<const char *, QRect>> places = {
             {"Image2", {16, 8, 449, 41}}, {"Image1", {8, 56, 473, 337}}, {"Label1", {488, 64, 145, 33}},
             {"Memo1", {24, 336, 113, 49}}, {"Button9", {176, 332, 25, 17}}, {"Button23", {488, 336, 145, 25}}};
@@ -210,7 +210,13 @@ private slots:
         QVERIFY(menu->isMaximized());
         QCOMPARE(menu->Memo1->toPlainText(), QString("To View a player, \nclick on the player's \nposition."));
     }
+
+    void screenshots()
+    {
+        SKIP_UNLESS_SCREENSHOTS();
+        saveScreenshot(menu, "main-menu");
+    }
 };
 
-QTEST_MAIN(MenuTest)
-#include "MenuTest.moc"
+QTEST_MAIN(TMMenuTest)
+#include "TMMenuTest.moc"

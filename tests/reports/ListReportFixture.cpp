@@ -1,6 +1,6 @@
-#include "ListReportTestFixture.h"
+#include "ListReportFixture.h"
 
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
@@ -100,19 +100,4 @@ void createReportTable(const TestInstall &install, const ReportUnderTest &report
             records.append(record);
     }
     install.createTable(report.tableFile, columns, records);
-}
-
-QString moveOf(int row) { return QString("Move %1").arg(row + 1); }
-
-QString resultOf(int row)
-{
-    return QString("Result of move %1.").arg(row + 1) + QString(" The club is better for it.").repeated(20);
-}
-
-void createMovesTable(const TestInstall &install, int rows)
-{
-    QList<QVariantList> records;
-    for (int row = 0; row < rows; ++row)
-        records << QVariantList{moveOf(row), resultOf(row)};
-    install.createTable("BIGMOVES.DB", {"\"Move\" TEXT", "\"Result\" TEXT"}, records);
 }

@@ -1,8 +1,9 @@
+#include "TestSupport.h"
+
 #include "assets/Texts.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "screens/reports/TextScreen.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QMap>
@@ -19,7 +20,7 @@
 
 // The five text screens as the user meets them: shown over a main screen,
 // closed again, resized.
-class TextScreensTest : public QObject {
+class TextScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -44,6 +45,7 @@ private slots:
     void aboutBoxFollowsTheWindowHeightAtItsWidth_data();
     void aboutBoxFollowsTheWindowHeightAtItsWidth();
     void caretBringsOverflowingTextIntoViewWithoutScrollBar();
+    void screenshots();
 
 private:
     TForm *create(const QString &instance);
@@ -71,9 +73,9 @@ Qt::ScrollBarPolicy bar(bool shown) { return shown ? Qt::ScrollBarAlwaysOn : Qt:
 
 } // namespace
 
-void TextScreensTest::initTestCase() { Look::installFontSubstitutions(); }
+void TextScreenTest::initTestCase() { Look::installFontSubstitutions(); }
 
-void TextScreensTest::init()
+void TextScreenTest::init()
 {
     m_messages = new MessageRecorder;
     // The main screen lies under every text screen, so closing one uncovers
@@ -83,21 +85,21 @@ void TextScreensTest::init()
     m_menu->Show();
 }
 
-void TextScreensTest::cleanup()
+void TextScreenTest::cleanup()
 {
     QVERIFY2(m_messages->messages.isEmpty(), qPrintable(m_messages->messages.join(" | ")));
     delete m_messages;
     Application::instance().destroyForms();
 }
 
-TForm *TextScreensTest::create(const QString &instance)
+TForm *TextScreenTest::create(const QString &instance)
 {
     TForm *screen = factories().value(instance)();
     Application::instance().addForm(screen);
     return screen;
 }
 
-QPlainTextEdit *TextScreensTest::box(TForm *screen, const QString &name)
+QPlainTextEdit *TextScreenTest::box(TForm *screen, const QString &name)
 {
     auto *found = screen->findChild<QPlainTextEdit *>(name);
     if (!found)
@@ -105,7 +107,7 @@ QPlainTextEdit *TextScreensTest::box(TForm *screen, const QString &name)
     return found;
 }
 
-void TextScreensTest::screenMatchesItsLayoutRow_data()
+void TextScreenTest::screenMatchesItsLayoutRow_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("maximized");
@@ -129,7 +131,7 @@ void TextScreensTest::screenMatchesItsLayoutRow_data()
                             << "Memo1" << QRect(0, 0, 345, 0) << 16 << true << false << QRect();
 }
 
-void TextScreensTest::screenMatchesItsLayoutRow()
+void TextScreenTest::screenMatchesItsLayoutRow()
 {
     QFETCH(QString, caption);
     QFETCH(bool, maximized);
@@ -145,8 +147,6 @@ void TextScreensTest::screenMatchesItsLayoutRow()
     TForm *screen = create(instance);
     screen->Show();
     QVERIFY(QTest::qWaitForWindowExposed(screen));
-    QCoreApplication::processEvents();
-    saveScreenshot(screen, instance);
 
     QCOMPARE(screen->objectName(), instance);
     QCOMPARE(screen->windowTitle(), caption);
@@ -184,7 +184,7 @@ void TextScreensTest::screenMatchesItsLayoutRow()
     QCOMPARE(buttons.first()->font().pixelSize(), 11);
 }
 
-void TextScreensTest::boxHoldsItsTextLineByLine_data()
+void TextScreenTest::boxHoldsItsTextLineByLine_data()
 {
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QStringList>("lines");
@@ -195,7 +195,7 @@ void TextScreensTest::boxHoldsItsTextLineByLine_data()
     QTest::newRow("Abpros") << "Memo1" << Texts::aboutProspects();
 }
 
-void TextScreensTest::boxHoldsItsTextLineByLine()
+void TextScreenTest::boxHoldsItsTextLineByLine()
 {
     QFETCH(QString, boxName);
     QFETCH(QStringList, lines);
@@ -205,7 +205,7 @@ void TextScreensTest::boxHoldsItsTextLineByLine()
     QCOMPARE(textLines(text), lines);
 }
 
-void TextScreensTest::tipsShowTenNumberedTips()
+void TextScreenTest::tipsShowTenNumberedTips()
 {
     auto *tips = static_cast<TForm3 *>(create("Form3"));
     const QRegularExpression heading("^(\\d+)\\)");
@@ -218,7 +218,7 @@ void TextScreensTest::tipsShowTenNumberedTips()
     QCOMPARE(numbers, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-void TextScreensTest::helpShowsItsFiveSectionsInOrder()
+void TextScreenTest::helpShowsItsFiveSectionsInOrder()
 {
     auto *help = static_cast<THelp *>(create("Help"));
     const QStringList lines = textLines(help->Memo1);
@@ -233,14 +233,14 @@ void TextScreensTest::helpShowsItsFiveSectionsInOrder()
     }
 }
 
-void TextScreensTest::textBoxComesFirstAndTabLeavesIt_data()
+void TextScreenTest::textBoxComesFirstAndTabLeavesIt_data()
 {
     QTest::addColumn<QString>("boxName");
     QTest::newRow("Form3") << "Tips";
     QTest::newRow("Help") << "Memo1";
 }
 
-void TextScreensTest::textBoxComesFirstAndTabLeavesIt()
+void TextScreenTest::textBoxComesFirstAndTabLeavesIt()
 {
     QFETCH(QString, boxName);
     TForm *screen = create(QTest::currentDataTag());
@@ -255,12 +255,12 @@ void TextScreensTest::textBoxComesFirstAndTabLeavesIt()
     QCOMPARE(text->toPlainText(), before);
 }
 
-void TextScreensTest::mainMenuHidesTheScreenKeepingWhatWasTyped_data()
+void TextScreenTest::mainMenuHidesTheScreenKeepingWhatWasTyped_data()
 {
     textBoxComesFirstAndTabLeavesIt_data();
 }
 
-void TextScreensTest::mainMenuHidesTheScreenKeepingWhatWasTyped()
+void TextScreenTest::mainMenuHidesTheScreenKeepingWhatWasTyped()
 {
     QFETCH(QString, boxName);
     TForm *screen = create(QTest::currentDataTag());
@@ -283,14 +283,14 @@ void TextScreensTest::mainMenuHidesTheScreenKeepingWhatWasTyped()
     QCOMPARE(text->verticalScrollBar()->value(), scrolled);
 }
 
-void TextScreensTest::windowScrollBarsOnlyWhereAllowed_data()
+void TextScreenTest::windowScrollBarsOnlyWhereAllowed_data()
 {
     QTest::addColumn<bool>("shown");
     QTest::newRow("Form3") << false;
     QTest::newRow("Help") << true;
 }
 
-void TextScreensTest::windowScrollBarsOnlyWhereAllowed()
+void TextScreenTest::windowScrollBarsOnlyWhereAllowed()
 {
     QFETCH(bool, shown);
     TForm *screen = create(QTest::currentDataTag());
@@ -304,7 +304,7 @@ void TextScreensTest::windowScrollBarsOnlyWhereAllowed()
     QCOMPARE(area->horizontalScrollBar()->isVisible(), shown);
 }
 
-void TextScreensTest::aboutScreenShownAgainIsTheSameWindowInFront_data()
+void TextScreenTest::aboutScreenShownAgainIsTheSameWindowInFront_data()
 {
     QTest::addColumn<QString>("instance");
     QTest::newRow("about the product") << "Form5";
@@ -312,7 +312,7 @@ void TextScreensTest::aboutScreenShownAgainIsTheSameWindowInFront_data()
     QTest::newRow("about prospects") << "Abpros";
 }
 
-void TextScreensTest::aboutScreenShownAgainIsTheSameWindowInFront()
+void TextScreenTest::aboutScreenShownAgainIsTheSameWindowInFront()
 {
     QFETCH(QString, instance);
     TForm *about = create(instance);
@@ -334,7 +334,7 @@ void TextScreensTest::aboutScreenShownAgainIsTheSameWindowInFront()
     QCOMPARE(windows, 1);
 }
 
-void TextScreensTest::aboutBoxFollowsTheWindowHeightAtItsWidth_data()
+void TextScreenTest::aboutBoxFollowsTheWindowHeightAtItsWidth_data()
 {
     QTest::addColumn<int>("width");
     QTest::newRow("Form5") << 273;
@@ -342,7 +342,7 @@ void TextScreensTest::aboutBoxFollowsTheWindowHeightAtItsWidth_data()
     QTest::newRow("Abpros") << 345;
 }
 
-void TextScreensTest::aboutBoxFollowsTheWindowHeightAtItsWidth()
+void TextScreenTest::aboutBoxFollowsTheWindowHeightAtItsWidth()
 {
     QFETCH(int, width);
     TForm *about = create(QTest::currentDataTag());
@@ -355,7 +355,7 @@ void TextScreensTest::aboutBoxFollowsTheWindowHeightAtItsWidth()
     }
 }
 
-void TextScreensTest::caretBringsOverflowingTextIntoViewWithoutScrollBar()
+void TextScreenTest::caretBringsOverflowingTextIntoViewWithoutScrollBar()
 {
     auto *about = static_cast<TAbout *>(create("About"));
     about->Show();
@@ -367,6 +367,18 @@ void TextScreensTest::caretBringsOverflowingTextIntoViewWithoutScrollBar()
     QVERIFY(about->Memo1->viewport()->rect().contains(about->Memo1->cursorRect()));
 }
 
-std::unique_ptr<QObject> makeTextScreensTest() { return std::make_unique<TextScreensTest>(); }
+void TextScreenTest::screenshots()
+{
+    SKIP_UNLESS_SCREENSHOTS();
+    for (const QString &instance : factories().keys()) {
+        TForm *screen = create(instance);
+        screen->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QCoreApplication::processEvents();
+        saveScreenshot(screen, instance);
+        screen->Close();
+    }
+}
 
-#include "TextScreensTest.moc"
+QTEST_MAIN(TextScreenTest)
+#include "TextScreenTest.moc"

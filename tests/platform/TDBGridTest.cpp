@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "platform/controls/TDBGrid.h"
 #include "platform/controls/TDBNavigator.h"
@@ -31,7 +31,7 @@ QString nameAt(int row) { return QString("NAME%1").arg(row + 1); }
 } // namespace
 
 // The grid over a table: its model, and how it and the table follow each other.
-class ListReportGridTest : public QObject {
+class TDBGridTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestInstall> install;
@@ -311,6 +311,5 @@ private slots:
     }
 };
 
-std::unique_ptr<QObject> makeListReportGridTest() { return std::make_unique<ListReportGridTest>(); }
-
-#include "ListReportTestGrid.moc"
+QTEST_MAIN(TDBGridTest)
+#include "TDBGridTest.moc"

@@ -31,8 +31,3 @@ QString writeUpOf(const QString &instance, int row);
 // `leaveOut` names a field the table lacks.
 void createReportTable(const TestInstall &install, const ReportUnderTest &report, int rows,
                        const QString &leaveOut = QString());
-
-// "BIGMOVES.DB" with `rows` moves: "Move 1" / "Result of move 1", ...
-void createMovesTable(const TestInstall &install, int rows);
-QString moveOf(int row);
-QString resultOf(int row);

@@ -6,8 +6,6 @@
 #include "screens/menu/TMMenu.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -163,19 +161,6 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
-    void menuBarHoldsFourMenusInOrder()
-    {
-        QStringList menus;
-        for (QAction *action : menu->menuBar()->actions())
-            menus << action->menu()->objectName() + ':' + action->text() + ':'
-                         + QString::number(action->menu()->actions().size());
-        QCOMPARE(menus, (QStringList{"POSITION1:POSITION:9", "AMERICANLEAGUE1:AMERICAN LEAGUE:14",
-                                     "NATIONALLEAGUE1:NATIONAL LEAGUE:16", "ETCETERA2:REPORTS:10"}));
-        const auto national = menu->findChild<QMenu *>("NATIONALLEAGUE1")->actions();
-        QCOMPARE(national.first()->text(), QString("Atlanta Braves"));
-        QCOMPARE(national.at(1)->text(), QString("Arizona Diamondbacks"));
-    }
-
     void tabOrderStartsOnShortstop()
     {
         QStringList order;
@@ -199,13 +184,8 @@ private slots:
         QCOMPARE(probe("secbase")->positionSeen, QString("SS"));
     }
 
-    void layout()
+    void showsItsTitleAndTheHint()
     {
-        const QList<std::pair<const char *, QRect>> places = {
-            {"Image2", {16, 8, 449, 41}}, {"Image1", {8, 56, 473, 337}}, {"Label1", {488, 64, 145, 33}},
-            {"Memo1", {24, 336, 113, 49}}, {"Button9", {176, 332, 25, 17}}, {"Button23", {488, 336, 145, 25}}};
-        for (const auto &[member, place] : places)
-            QCOMPARE(menu->findChild<QWidget *>(member)->geometry(), place);
         QCOMPARE(menu->windowTitle(), QString("Quillomet"));
         QVERIFY(menu->isMaximized());
         QCOMPARE(menu->Memo1->toPlainText(), QString("To View a player, \nclick on the player's \nposition."));

@@ -38,20 +38,15 @@ QVariant valueOf(const QString &field, int row)
 const QList<ReportUnderTest> &reportsUnderTest()
 {
     static const QList<ReportUnderTest> reports = {
-        {"tp98", "Top 98 for 1998", QColor(0, 0, 128), "TOP98.DB", "Comment",
-         {"Rank", "First Name", "Last Name", "Position"}, "", ""},
-        {"Prospec", "Hot Hitting Prospects", QColor(0, 128, 0), "PROSPECT.DB", "Projection",
-         {"First Name", "Last Name", "Team", "Age", "Level", "Avg", "AB", "R", "HR", "RBI", "SB"},
-         "About Prospects", "Abpros"},
-        {"pitpros", "Hot Pitching Prospects", QColor(0, 128, 0), "PITPROS.DB", "Projection",
-         {"First Name", "Last Name", "Team", "Age", "Level", "Throws", "W", "L", "IP", "ERA", "SV", "BB", "SO"},
-         "About Prospects", "Abpros"},
-        {"Breakbat", "Breakout Batters", QColor(128, 0, 0), "BREAKOUT.DB", "Projection",
-         {"First Name", "Last Name", "Team", "Age", "Avg", "AB", "R", "HR", "RBI", "SB"},
-         "About Breakout Candidates", "About"},
-        {"Breakpit", "Breakout Pitchers", QColor(128, 0, 0), "BREAKPIT.DB", "Projection",
-         {"First Name", "Last Name", "Team", "Age", "ERA", "IP", "SO", "W", "L", "WHIP"},
-         "About Breakout Candidates", "About"},
+        {"tp98", "TOP98.DB", "Comment", {"Rank", "First Name", "Last Name", "Position"}},
+        {"Prospec", "PROSPECT.DB", "Projection",
+         {"First Name", "Last Name", "Team", "Age", "Level", "Avg", "AB", "R", "HR", "RBI", "SB"}},
+        {"pitpros", "PITPROS.DB", "Projection",
+         {"First Name", "Last Name", "Team", "Age", "Level", "Throws", "W", "L", "IP", "ERA", "SV", "BB", "SO"}},
+        {"Breakbat", "BREAKOUT.DB", "Projection",
+         {"First Name", "Last Name", "Team", "Age", "Avg", "AB", "R", "HR", "RBI", "SB"}},
+        {"Breakpit", "BREAKPIT.DB", "Projection",
+         {"First Name", "Last Name", "Team", "Age", "ERA", "IP", "SO", "W", "L", "WHIP"}},
     };
     return reports;
 }

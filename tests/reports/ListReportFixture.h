@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
 class TestInstall;
 
-// A list report as the tests expect to find it.
+// A list report and the table it reads: every field it binds.
 struct ReportUnderTest {
     QString instance;
-    QString caption;
-    QColor color;
     QString tableFile;
     QString writeUpField;
     QStringList gridFields;
-    QString aboutCaption;   // empty: no about button
-    QString aboutScreen;
 };
 
 const QList<ReportUnderTest> &reportsUnderTest();

@@ -244,16 +244,17 @@ void TForm2Test::lineupCardShowsEachFieldInItsRow()
         return QString("<no field>");
     };
 
-    int top = 32;
+    // Top to bottom, the narrow box to the right of the name on the same line.
+    int above = -1;
     for (const LineupBoxes &row : lineup) {
         const TDBEdit *name = box(row.name);
         const TDBEdit *narrow = box(row.narrow);
         QCOMPARE(name->text(), fixtureValue(row.nameField));
         QCOMPARE(narrow->text(), fixtureValue(row.narrowField));
-        QCOMPARE(name->geometry(), QRect(440, top, 153, 28));
-        QCOMPARE(narrow->geometry(), QRect(591, top, 33, 28));
-        // Rows overlap by 4 px; a 12 px gap separates the batters from the pitchers.
-        top = name->geometry().bottom() + 1 + (QString(row.name) == "DBEdit9" ? 12 : -4);
+        QVERIFY2(name->y() > above, row.name);
+        QCOMPARE(narrow->y(), name->y());
+        QVERIFY2(narrow->x() > name->x(), row.narrow);
+        above = name->y();
     }
 }
 

@@ -1,0 +1,275 @@
+#include "platform/db/KeyRange.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+using Direction = KeyRange::Direction;
+using Segments = QVector<KeyRange::Segment>;
+
+const QString connectionName = "key range";
+const QString table = "\"players\"";
+
+// Stored out of every order, with nulls in both fields, equal keys told
+// apart only by the rowid, and names that differ in letter case only.
+const QList<QVariantList> storedRows = {
+    {"BAKER", 3},   {QVariant(), 1}, {"adams", QVariant()}, {"BAKER", 3},         {"ADAMS", 2}, {"Baker", 1},
+    {"CLARK", 5},   {QVariant(), 1}, {"ADAMS", QVariant()}, {QVariant(), QVariant()}, {"baker", 3},
+};
+const QStringList columnNames = {"name", "rank"};
+
+// Values to search for, field by field: stored ones, ones between and beyond
+// them, and null.
+const QVariantList searchedNames = {QVariant(), "AARON", "ADAMS", "BAKER", "baker", "BZ", "ZED"};
+const QVariantList searchedRanks = {QVariant(), 0, 1, 3, 4, 9};
+
+struct Order {
+    const char *name;
+    QStringList fields;   // as a table passes them: quoted, perhaps with a collation
+    QList<int> columns;   // the stored column of each field
+};
+
+const Order orders[] = {
+    {"rowid only", {}, {}},
+    {"name", {"\"name\""}, {0}},
+    {"rank", {"\"rank\""}, {1}},
+    {"name, rank", {"\"name\"", "\"rank\""}, {0, 1}},
+    {"rank, name", {"\"rank\"", "\"name\""}, {1, 0}},
+    {"name in any case, rank", {"\"name\" COLLATE NOCASE", "\"rank\""}, {0, 1}},
+};
+
+QSqlDatabase database() { return QSqlDatabase::database(connectionName); }
+
+QSqlQuery run(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery query(database());
+    if (!query.prepare(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    if (!query.exec())
+        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return query;
+}
+
+QList<qint64> firstColumn(QSqlQuery query)
+{
+    QList<qint64> values;
+    while (query.next())
+        values << query.value(0).toLongLong();
+    return values;
+}
+
+// The rows the segments select, read one segment after the other as a table
+// reads them.
+QList<qint64> rowsOf(const KeyRange &range, Direction direction, const Segments &segments)
+{
+    QList<qint64> rowids;
+    for (const KeyRange::Segment &segment : segments) {
+        const QString where = segment.where.isEmpty() ? QString() : " WHERE " + segment.where;
+        rowids << firstColumn(run("SELECT rowid FROM " + table + where + range.orderBy(direction), segment.binds));
+    }
+    return rowids;
+}
+
+QString orderTerms(const Order &order, const QString &rowid)
+{
+    return (order.fields + QStringList{rowid}).join(", ");
+}
+
+// What SQLite itself says lies beyond a position: the rows and the position
+// sorted together by the order, the position placed before or after a row
+// equal to it. The rowids of the rows that follow it going forward, or
+// precede it going backward, nearest first.
+QList<qint64> beyond(const Order &order, Direction direction, const QVariantList &key, qint64 rowid, bool inclusive)
+{
+    run("DROP TABLE IF EXISTS sorted");
+    run("CREATE TEMP TABLE sorted AS SELECT rowid AS id, name, rank, 0 AS probe FROM " + table);
+    QVariantList probe{QVariant(), QVariant()};
+    for (int i = 0; i < order.columns.size(); ++i)
+        probe[order.columns[i]] = key[i];
+    run("INSERT INTO sorted VALUES (?, ?, ?, 1)", {rowid, probe[0], probe[1]});
+
+    const bool forward = direction == Direction::Forward;
+    // The position comes first among its equals where they belong to the result.
+    const QString probeFirst = forward == inclusive ? " DESC" : "";
+    QSqlQuery query = run("SELECT id, probe FROM sorted ORDER BY " + orderTerms(order, "id") + ", probe" + probeFirst);
+    QList<qint64> before;
+    QList<qint64> after;
+    bool passed = false;
+    while (query.next()) {
+        if (query.value(1).toInt() == 1)
+            passed = true;
+        else
+            (passed ? after : before) << query.value(0).toLongLong();
+    }
+    if (forward)
+        return after;
+    std::reverse(before.begin(), before.end());
+    return before;
+}
+
+QString rowText(const QVariantList &key, qint64 rowid)
+{
+    QStringList parts;
+    for (const QVariant &value : key)
+        parts << (value.isNull() ? QString("null") : value.toString());
+    return "(" + parts.join(", ") + ") rowid " + QString::number(rowid);
+}
+
+QString rowidsText(const QList<qint64> &rowids)
+{
+    QStringList parts;
+    for (qint64 rowid : rowids)
+        parts << QString::number(rowid);
+    return parts.join(' ');
+}
+
+// One row per order and direction, with and without the position itself.
+void addOrderRows(bool withInclusive)
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<bool>("inclusive");
+    for (int o = 0; o < int(std::size(orders)); ++o)
+        for (Direction direction : {Direction::Forward, Direction::Backward})
+            for (bool inclusive : withInclusive ? QList<bool>{false, true} : QList<bool>{false})
+                QTest::addRow("%s, %s%s", orders[o].name, direction == Direction::Forward ? "forward" : "backward",
+                              inclusive ? ", inclusive" : "")
+                    << o << direction << inclusive;
+}
+
+} // namespace
+
+// The SQL that reads on from a position in an index order, run against a
+// small table: it must select exactly the rows beyond the position, nearest
+// first, as SQLite's own ORDER BY places them.
+class KeyRangeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void stepFromEveryStoredRow_data();
+    void stepFromEveryStoredRow();
+    void searchFromTypedKeys_data();
+    void searchFromTypedKeys();
+    void orderListsTheFieldsThenTheRowid();
+    void keySearchReadsAnIndexRange_data();
+    void keySearchReadsAnIndexRange();
+};
+
+void KeyRangeTest::initTestCase()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+    db.setDatabaseName(":memory:");
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    run("CREATE TABLE " + table + " (\"name\" VARCHAR(12), \"rank\" INTEGER)");
+    run("CREATE INDEX byNameAndRank ON " + table + " (\"name\", \"rank\")");
+    for (const QVariantList &row : storedRows)
+        run("INSERT INTO " + table + " VALUES (?, ?)", row);
+}
+
+void KeyRangeTest::cleanupTestCase()
+{
+    database().close();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+void KeyRangeTest::stepFromEveryStoredRow_data() { addOrderRows(false); }
+
+void KeyRangeTest::stepFromEveryStoredRow()
+{
+    QFETCH(int, order);
+    QFETCH(Direction, direction);
+    const Order &o = orders[order];
+    const KeyRange range(table, o.fields);
+    for (qint64 rowid = 1; rowid <= storedRows.size(); ++rowid) {
+        const QVariantList &row = storedRows[rowid - 1];
+        QVariantList key;
+        QVector<bool> nulls;
+        for (int column : o.columns) {
+            key << row[column];
+            nulls << row[column].isNull();
+        }
+        const QList<qint64> found = rowsOf(range, direction, range.fromRecord(direction, nulls, rowid));
+        const QList<qint64> expected = beyond(o, direction, key, rowid, false);
+        QVERIFY2(found == expected, qPrintable("from " + rowText(key, rowid) + ": " + rowidsText(found)
+                                               + " instead of " + rowidsText(expected)));
+    }
+}
+
+void KeyRangeTest::searchFromTypedKeys_data() { addOrderRows(true); }
+
+void KeyRangeTest::searchFromTypedKeys()
+{
+    QFETCH(int, order);
+    QFETCH(Direction, direction);
+    QFETCH(bool, inclusive);
+    const Order &o = orders[order];
+    const KeyRange range(table, o.fields);
+
+    // Every combination of searched values, bounded by a rowid below all,
+    // above all, or equal to a stored row's.
+    QList<QVariantList> keys{{}};
+    for (int column : o.columns) {
+        QList<QVariantList> longer;
+        for (const QVariantList &start : keys)
+            for (const QVariant &value : column == 0 ? searchedNames : searchedRanks)
+                longer << start + QVariantList{value};
+        keys = longer;
+    }
+    const qint64 rowidBounds[] = {std::numeric_limits<qint64>::min(), 4, std::numeric_limits<qint64>::max()};
+    for (const QVariantList &key : keys) {
+        for (qint64 rowid : rowidBounds) {
+            const QList<qint64> found =
+                rowsOf(range, direction, range.fromValues(direction, QVector<QVariant>(key.begin(), key.end()), rowid,
+                                                          inclusive));
+            const QList<qint64> expected = beyond(o, direction, key, rowid, inclusive);
+            QVERIFY2(found == expected, qPrintable("from " + rowText(key, rowid) + ": " + rowidsText(found)
+                                                   + " instead of " + rowidsText(expected)));
+        }
+    }
+}
+
+void KeyRangeTest::orderListsTheFieldsThenTheRowid()
+{
+    const KeyRange range(table, {"\"name\" COLLATE NOCASE", "\"rank\""});
+    QCOMPARE(range.orderBy(Direction::Forward), QString(" ORDER BY \"name\" COLLATE NOCASE, \"rank\", rowid"));
+    QCOMPARE(range.orderBy(Direction::Backward),
+             QString(" ORDER BY \"name\" COLLATE NOCASE DESC, \"rank\" DESC, rowid DESC"));
+}
+
+void KeyRangeTest::keySearchReadsAnIndexRange_data()
+{
+    QTest::addColumn<Direction>("direction");
+    QTest::newRow("forward") << Direction::Forward;
+    QTest::newRow("backward") << Direction::Backward;
+}
+
+void KeyRangeTest::keySearchReadsAnIndexRange()
+{
+    // A search from a value costs what it reads: SQLite seeks into the index
+    // on the order's fields instead of scanning the table.
+    QFETCH(Direction, direction);
+    const KeyRange range(table, {"\"name\"", "\"rank\""});
+    const KeyRange::Segment first =
+        range.fromValues(direction, {"BAKER", 2}, std::numeric_limits<qint64>::min(), true).first();
+    QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + first.where
+                             + range.orderBy(direction),
+                         first.binds);
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    QVERIFY2(steps.join(' ').contains("SEARCH") && steps.join(' ').contains("byNameAndRank"),
+             qPrintable(steps.join(" | ")));
+}
+
+QTEST_GUILESS_MAIN(KeyRangeTest)
+#include "KeyRangeTest.moc"

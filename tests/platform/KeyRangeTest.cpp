@@ -18,10 +18,10 @@ const QString table = "\"players\"";
 // Stored out of every order, with nulls in both fields, equal keys told
 // apart only by the rowid, and names that differ in letter case only.
 const QList<QVariantList> storedRows = {
-    {"BAKER", 3},   {QVariant(), 1}, {"adams", QVariant()}, {"BAKER", 3},         {"ADAMS", 2}, {"Baker", 1},
-    {"CLARK", 5},   {QVariant(), 1}, {"ADAMS", QVariant()}, {QVariant(), QVariant()}, {"baker", 3},
+    {"BAKER", 3}, {QVariant(), 1}, {"adams", QVariant()}, {"BAKER", 3},
+    {"ADAMS", 2}, {"Baker", 1},    {"CLARK", 5},          {QVariant(), 1},
+    {"ADAMS", QVariant()},         {QVariant(), QVariant()}, {"baker", 3},
 };
-const QStringList columnNames = {"name", "rank"};
 
 // Values to search for, field by field: stored ones, ones between and beyond
 // them, and null.
@@ -45,6 +45,8 @@ const Order orders[] = {
 
 QSqlDatabase database() { return QSqlDatabase::database(connectionName); }
 
+// A statement SQLite refuses ends the program with the statement and the
+// engine's reason: nothing after it could be trusted.
 QSqlQuery run(const QString &sql, const QVariantList &binds = {})
 {
     QSqlQuery query(database());
@@ -96,7 +98,8 @@ QList<qint64> beyond(const Order &order, Direction direction, const QVariantList
     run("INSERT INTO sorted VALUES (?, ?, ?, 1)", {rowid, probe[0], probe[1]});
 
     const bool forward = direction == Direction::Forward;
-    // The position comes first among its equals where they belong to the result.
+    // A row equal to the position belongs to the result only when inclusive:
+    // it is sorted to the side of the position that the direction reads.
     const QString probeFirst = forward == inclusive ? " DESC" : "";
     QSqlQuery query = run("SELECT id, probe FROM sorted ORDER BY " + orderTerms(order, "id") + ", probe" + probeFirst);
     QList<qint64> before;

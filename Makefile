@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := cmake g++ make qt6-base-dev libqt6sql6-sqlite libgl-dev libbenchmark-dev \
-            python3 python3-xlrd fonts-dejavu-core fonts-liberation2
+            python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth
 
 SANITIZE_DIR ?= build-sanitize
 
@@ -42,8 +42,11 @@ test-sanitized: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j$(JOBS)
 
+# The in-process benchmarks, then start-up as a whole process against the bare
+# Qt floor, under a virtual X server of its own.
 bench: build
 	$(BUILD_DIR)/bin/quillomet-bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py $(BUILD_DIR)/bin
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

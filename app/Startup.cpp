@@ -6,6 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/EndSignals.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/QuitAfterFirstPaint.h"
 #include "platform/forms/TForm.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int Startup::run(const QString &installFolder)
 {
     if (!begin(installFolder))
         return 1;
+    QuitAfterFirstPaint::watchIfAsked(Application::instance().mainForm());
     const int status = QApplication::exec();
     Application::instance().destroyForms();
     return status;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +64,19 @@ private slots:
         SKIP_UNLESS_SCREENSHOTS();
         QVERIFY(Startup::begin(install->path()));
         saveScreenshot(app.mainForm(), "startup-main-menu");
+    }
+
+    void endsRightAfterTheFirstPaintWhenAsked()
+    {
+        // What the start-up measure relies on: the whole run ends by itself.
+        qputenv("QUILLOMET_EXIT_AFTER_FIRST_PAINT", "1");
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        stuck.start(10000);
+        const int status = Startup::run(install->path());
+        qunsetenv("QUILLOMET_EXIT_AFTER_FIRST_PAINT");
+        QCOMPARE(status, 0);
     }
 
     void aDamagedTableEndsStartUpWithOneMessage_data()

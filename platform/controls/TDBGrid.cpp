@@ -29,6 +29,26 @@ int displayWidth(const TColumn &column)
     return column.width > 0 ? column.width : unsizedTextWidth;
 }
 
+// The indicator column: one fixed width, every row one fixed height. Qt's
+// header would measure the marker text of up to two hundred rows for its size
+// each time the current record moves; here nothing needs measuring.
+class IndicatorColumn final : public QHeaderView {
+public:
+    explicit IndicatorColumn(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        setSectionsClickable(true);
+        setSectionResizeMode(QHeaderView::Fixed);
+        setFixedWidth(indicatorWidth);
+        setHighlightSections(false);
+        setDefaultAlignment(Qt::AlignCenter);
+        setTextElideMode(Qt::ElideNone);
+        setMinimumSectionSize(1);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {indicatorWidth, defaultSectionSize()}; }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- the model
@@ -207,6 +227,8 @@ void TDBGridModel::fetchMore(const QModelIndex &parent)
 
 TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDBGridModel(this))
 {
+    auto *indicators = new IndicatorColumn(this);
+    setVerticalHeader(indicators);
     setModel(m_model);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
@@ -223,16 +245,9 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDBGridModel
     titles->setHighlightSections(false);
     titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QHeaderView *indicators = verticalHeader();
-    indicators->setSectionResizeMode(QHeaderView::Fixed);
-    indicators->setFixedWidth(indicatorWidth);
-    indicators->setHighlightSections(false);
-    indicators->setDefaultAlignment(Qt::AlignCenter);
-    indicators->setTextElideMode(Qt::ElideNone);
     QFont indicatorFont = indicators->font();
     indicatorFont.setPixelSize(indicatorFontPixels);
     indicators->setFont(indicatorFont);
-    indicators->setMinimumSectionSize(1);
     applyRowHeight();
 
     connect(m_model, &TDBGridModel::currentRowChanged, this, &TDBGrid::showCurrentRow);

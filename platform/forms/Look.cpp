@@ -3,6 +3,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <map>
+#include <tuple>
+
 void Look::installFontSubstitutions()
 {
     // The screens ask for the classic dialog font by name; these stand in for
@@ -25,13 +28,22 @@ QFont Look::sansFont(int pixelSize, bool bold)
 
 void Look::setColors(QWidget *widget, const QColor &text, const QColor &background)
 {
-    QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    if (background.isValid()) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, background);
-        widget->setAutoFillBackground(true);
+    // Hundreds of controls share a handful of colour pairs: one palette per
+    // pair, holding only the roles it sets, so that its brushes are shared
+    // and every other role still comes from the control's parent.
+    static std::map<std::tuple<QRgb, bool, QRgb>, QPalette> palettes;
+    const std::tuple key{text.rgba(), background.isValid(), background.rgba()};
+    auto found = palettes.find(key);
+    if (found == palettes.end()) {
+        QPalette palette;
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, text);
+        if (background.isValid())
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, background);
+        found = palettes.emplace(key, palette).first;
     }
-    widget->setPalette(palette);
+    widget->setPalette(found->second);
+    if (background.isValid())
+        widget->setAutoFillBackground(true);
 }

@@ -9,7 +9,20 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 namespace {
+
+// SQLite sets twenty pages aside for each connection's cache before its first
+// read: for nine table files nearly a megabyte, of which start-up reads a
+// few pages. Pages are taken as they are read instead. A cache_size pragma
+// would come too late, since it reads the schema first. This is the engine
+// Qt's driver uses (the system's library); before the engine's first use
+// only, so on a later call it does nothing.
+void takeCachePagesAsRead()
+{
+    [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
 
 QString uniqueConnectionName()
 {
@@ -48,6 +61,7 @@ TableConnection::TableConnection(const QString &path, Mode mode) : m_path(path),
             fail(QStringLiteral("not a file"));
     }
 
+    takeCachePagesAsRead();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     try {
         open(db, mode);

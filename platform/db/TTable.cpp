@@ -79,15 +79,12 @@ void TTable::Open()
         m_connection = std::make_unique<TableConnection>(
             m_filePath, ReadOnly ? TableConnection::Mode::ReadOnly : TableConnection::Mode::ReadWrite);
         QVector<std::pair<int, int>> keyColumns; // (key position, column)
-        QSqlQuery info = m_connection->prepare("PRAGMA table_info(" + m_connection->table() + ")");
-        m_connection->exec(info);
         m_columns.clear();
-        while (info.next()) {
-            m_columns.append(columnFromDeclaration(info.value(1).toString(), info.value(2).toString()));
-            if (info.value(5).toInt() > 0)
-                keyColumns.append({info.value(5).toInt(), int(m_columns.size() - 1)});
+        for (const TableConnection::Column &declared : m_connection->columns()) {
+            m_columns.append(columnFromDeclaration(declared.name, declared.declaredType));
+            if (declared.keyPosition > 0)
+                keyColumns.append({declared.keyPosition, int(m_columns.size() - 1)});
         }
-        info.finish();
 
         for (const QString &field : RequiredFields)
             m_connection->column(field);

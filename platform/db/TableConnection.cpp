@@ -143,22 +143,22 @@ void TableConnection::readTable()
     QSqlQuery info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(m_quotedTable));
     exec(info);
     while (info.next())
-        m_columns.append({info.value(1).toString(), info.value(2).toString()});
+        m_columns.append({info.value(1).toString(), info.value(2).toString(), info.value(5).toInt()});
 }
 
 QStringList TableConnection::columnNames() const
 {
     QStringList names;
-    for (const auto &[name, type] : m_columns)
-        names << name;
+    for (const Column &column : m_columns)
+        names << column.name;
     return names;
 }
 
 QString TableConnection::column(const QString &name) const
 {
-    for (const auto &[column, type] : m_columns)
-        if (column.compare(name, Qt::CaseInsensitive) == 0)
-            return quote(column);
+    for (const Column &column : m_columns)
+        if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+            return quote(column.name);
     fail(QStringLiteral("field '%1' not found").arg(name));
 }
 
@@ -170,7 +170,9 @@ void TableConnection::createTable(const QString &name, const QVector<QPair<QStri
     run(QStringLiteral("CREATE TABLE %1 (%2)").arg(quote(name), definitions.join(QStringLiteral(", "))));
     m_tableName = name;
     m_quotedTable = quote(name);
-    m_columns = columns;
+    m_columns.clear();
+    for (const auto &[column, type] : columns)
+        m_columns.append({column, type});
 }
 
 QSqlQuery TableConnection::prepare(const QString &sql, bool forwardOnly) const

@@ -30,6 +30,12 @@ private:
 // failure with the file's path.
 class TableConnection {
 public:
+    struct Column {
+        QString name;
+        QString declaredType;
+        int keyPosition = 0;   // place in the primary key from 1; 0 when not part of it
+    };
+
     enum class Mode {
         ReadOnly,    // an existing file, never written
         ReadWrite,   // an existing file
@@ -48,6 +54,7 @@ public:
     // Empty while a created file has no table yet.
     const QString &table() const { return m_quotedTable; }
     const QString &tableName() const { return m_tableName; }
+    const QVector<Column> &columns() const { return m_columns; }
     QStringList columnNames() const;
     // A column of the table, quoted; a failure naming the file when there is none.
     QString column(const QString &name) const;
@@ -84,5 +91,5 @@ private:
     QString m_name;
     QString m_tableName;
     QString m_quotedTable;
-    QVector<QPair<QString, QString>> m_columns;   // name, declared type
+    QVector<Column> m_columns;
 };

@@ -35,6 +35,18 @@ QIcon glyph(TDBNavigator::Button which, const QColor &color)
     return QIcon(pixmap);
 }
 
+// Drawn once for every navigator of the program: the buttons share them.
+const QIcon &buttonIcon(TDBNavigator::Button which)
+{
+    static QIcon icons[4];
+    QIcon &icon = icons[which];
+    if (icon.isNull()) {
+        icon = glyph(which, Qt::black);
+        icon.addPixmap(glyph(which, Qt::gray).pixmap(12, 12), QIcon::Disabled);
+    }
+    return icon;
+}
+
 } // namespace
 
 class TDBNavigator::Link : public TDataLink {
@@ -61,9 +73,7 @@ TDBNavigator::TDBNavigator(QWidget *parent) : QWidget(parent), m_link(new Link(t
         button->setObjectName(names[i]);
         button->setToolTip(QString(names[i]) + " record");
         button->setFocusPolicy(Qt::NoFocus);
-        QIcon icon = glyph(which, Qt::black);
-        icon.addPixmap(glyph(which, Qt::gray).pixmap(12, 12), QIcon::Disabled);
-        button->setIcon(icon);
+        button->setIcon(buttonIcon(which));
         if (which == nbPrior || which == nbNext) {
             button->setAutoRepeat(true);
             button->setAutoRepeatDelay(400);

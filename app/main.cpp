@@ -7,5 +7,5 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quillomet");
-    return Startup::run(InstallFolder::fromExecutable(QApplication::applicationDirPath()));
+    return Startup::run(InstallFolder::fromExecutable(QApplication::applicationDirPath()), QString());
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 struct Team;
 
@@ -24,7 +25,7 @@ QString bannerFileName(const QString &nickname);
 
 // <installFolder>/pictures/title.bmp, stadium.bmp and field.bmp.
 void writePictures(const QString &installFolder);
-// One banner per club, in the install folder itself.
-void writeTeamBanners(const QString &installFolder);
+// One banner per club, in the install folder itself; the file names written.
+QStringList writeTeamBanners(const QString &installFolder);
 
 }

@@ -43,7 +43,8 @@ foreach(folder quillomet icons)
 endforeach()
 
 foreach(file bin/quillomet share/applications/quillomet.desktop
-             share/metainfo/org.quillomet.quillomet.metainfo.xml share/man/man1/quillomet.1.gz)
+             share/metainfo/org.quillomet.quillomet.metainfo.xml share/man/man1/quillomet.1.gz
+             share/doc/quillomet/copyright share/doc/quillomet/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     fail("not installed: ${file}")
   endif()

@@ -1,15 +1,16 @@
-# Two entry points: `make run` builds and starts the program on its demo data,
-# `make test` builds and runs the whole test suite offscreen. Both install the
-# Debian packages they need first.
+# Entry points: `make run` builds and starts the program on its demo data,
+# `make test` builds and runs the whole test suite offscreen, `make package`
+# builds the Debian package. Each installs the Debian packages it needs first.
 BUILD_DIR ?= build
 JOBS ?= 2
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev libbenchmark-dev \
-            python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth
+            python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth \
+            dpkg-dev file desktop-file-utils appstream
 
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: deps build run test test-sanitized bench clean
+.PHONY: deps build run test test-sanitized bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -41,6 +42,9 @@ test-sanitized: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j$(JOBS)
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 # The in-process benchmarks, then start-up as a whole process against the bare
 # Qt floor, under a virtual X server of its own.

@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
+#include "app/DataFolders.h"
 #include "app/InstallFolder.h"
 #include "app/ScreenSet.h"
-#include "platform/db/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/EndSignals.h"
 #include "platform/forms/Look.h"
@@ -11,15 +11,17 @@
 
 #include <QApplication>
 
-bool Startup::begin(const QString &installFolder)
+bool Startup::begin(const QString &installFolder, const QString &dataFolder)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     Look::installFontSubstitutions();
     InstallFolder::setPath(installFolder);
-    Database::setAliasPath("Baseball", InstallFolder::path() + "Baseball");
 
     Application &application = Application::instance();
     EndSignals::install([&application] { application.endProgram(); });
+    const QString readOnly = DataFolders::openDatabase(InstallFolder::path(), dataFolder);
+    if (!readOnly.isEmpty())
+        application.showMessage(readOnly);
     const QString failure = createScreenSet();
     if (!failure.isEmpty()) {
         application.showMessage(failure);
@@ -29,9 +31,9 @@ bool Startup::begin(const QString &installFolder)
     return true;
 }
 
-int Startup::run(const QString &installFolder)
+int Startup::run(const QString &installFolder, const QString &dataFolder)
 {
-    if (!begin(installFolder))
+    if (!begin(installFolder, dataFolder))
         return 1;
     QuitAfterFirstPaint::watchIfAsked(Application::instance().mainForm());
     const int status = QApplication::exec();

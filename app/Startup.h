@@ -6,10 +6,13 @@
 // order, the main menu shown.
 namespace Startup {
 
-// Everything before the event loop. A screen that cannot be created shows one
-// error box; the result is then false and nothing is shown.
-bool begin(const QString &installFolder);
+// Everything before the event loop, on the tables of the user's data folder
+// over the shipped season, or on dataFolder alone when one is given. A data
+// folder that cannot be written shows one message and the program goes on
+// read-only. A screen that cannot be created shows one error box; the
+// result is then false and nothing is shown.
+bool begin(const QString &installFolder, const QString &dataFolder);
 // begin(), then the event loop; the process's exit status.
-int run(const QString &installFolder);
+int run(const QString &installFolder, const QString &dataFolder);
 
 }

@@ -1,11 +1,27 @@
+#include "app/CommandLine.h"
 #include "app/InstallFolder.h"
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
+    // Read before QApplication exists, which needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLine commandLine = CommandLine::read(arguments, out, err);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quillomet");
-    return Startup::run(InstallFolder::fromExecutable(QApplication::applicationDirPath()));
+    // The desktop entry and the icon of the installed program.
+    QApplication::setDesktopFileName("quillomet");
+    QApplication::setWindowIcon(QIcon::fromTheme("quillomet"));
+    return Startup::run(InstallFolder::fromExecutable(QApplication::applicationDirPath()), commandLine.dataFolder);
 }

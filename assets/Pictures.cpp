@@ -111,11 +111,15 @@ void writePictures(const QString &installFolder)
     save(fieldPicture(), QDir(folder).filePath("field.bmp"));
 }
 
-void writeTeamBanners(const QString &installFolder)
+QStringList writeTeamBanners(const QString &installFolder)
 {
     makeFolder(installFolder);
-    for (const Team &team : allTeams())
-        save(teamBanner(team), QDir(installFolder).filePath(bannerFileName(team.nickname)));
+    QStringList written;
+    for (const Team &team : allTeams()) {
+        written << bannerFileName(team.nickname);
+        save(teamBanner(team), QDir(installFolder).filePath(written.last()));
+    }
+    return written;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 struct Team;
 
@@ -19,12 +20,19 @@ QImage fieldPicture();
 // 305 x 73: the club's city and nickname in its colours.
 QImage teamBanner(const Team &team);
 
+// The program's icon, size x size with a transparent corner: a baseball on
+// a rounded square of grass.
+QImage programIcon(int size);
+
 // The file name of a club's banner: the nickname with ".bmp", "A's" -> "AS.bmp".
 QString bannerFileName(const QString &nickname);
 
 // <installFolder>/pictures/title.bmp, stadium.bmp and field.bmp.
 void writePictures(const QString &installFolder);
-// One banner per club, in the install folder itself.
-void writeTeamBanners(const QString &installFolder);
+// One banner per club, in the install folder itself; the file names written.
+QStringList writeTeamBanners(const QString &installFolder);
+// The icon in the sizes of the desktop icon theme:
+// <hicolorFolder>/<n>x<n>/apps/quillomet.png, n from 16 to 256.
+void writeProgramIcons(const QString &hicolorFolder);
 
 }

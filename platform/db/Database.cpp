@@ -7,24 +7,38 @@
 #include <QHash>
 
 namespace {
-QHash<QString, QStringList> &aliases()
+struct Alias {
+    QStringList folders;
+    QString readOnlyReason;
+};
+
+QHash<QString, Alias> &aliases()
 {
-    static QHash<QString, QStringList> map;
+    static QHash<QString, Alias> map;
     return map;
 }
 
-const QStringList &foldersOf(const QString &alias)
+const Alias &aliasNamed(const QString &alias)
 {
     const auto it = aliases().constFind(alias);
-    if (it == aliases().constEnd() || it->isEmpty())
+    if (it == aliases().constEnd() || it->folders.isEmpty())
         throw Failure(QString("Unknown database: %1").arg(alias));
     return *it;
 }
+
+const QStringList &foldersOf(const QString &alias) { return aliasNamed(alias).folders; }
 }
 
 void Database::setAliasPath(const QString &alias, const QString &folder) { setAliasFolders(alias, {folder}); }
 
-void Database::setAliasFolders(const QString &alias, const QStringList &folders) { aliases().insert(alias, folders); }
+void Database::setAliasFolders(const QString &alias, const QStringList &folders) { aliases().insert(alias, {folders, {}}); }
+
+void Database::setAliasReadOnly(const QString &alias, const QString &reason)
+{
+    aliases()[alias].readOnlyReason = reason;
+}
+
+QString Database::readOnlyReason(const QString &alias) { return aliasNamed(alias).readOnlyReason; }
 
 QString Database::aliasPath(const QString &alias) { return foldersOf(alias).first(); }
 

@@ -11,6 +11,12 @@ namespace Database {
 
 void setAliasPath(const QString &alias, const QString &folder);
 void setAliasFolders(const QString &alias, const QStringList &folders);
+// Tables of an alias that may be read but not written (the user's data
+// folder cannot be): they open read-only, and an edit is refused with the
+// reason given. Setting the alias's folders makes it writable again.
+void setAliasReadOnly(const QString &alias, const QString &reason);
+// Empty when the alias's tables may be written.
+QString readOnlyReason(const QString &alias);
 // The folder an alias points to (the first one when it has several); a
 // failure when the alias is not defined.
 QString aliasPath(const QString &alias);

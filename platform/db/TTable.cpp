@@ -75,9 +75,10 @@ void TTable::Open()
     if (Active())
         return;
     m_filePath = Database::tablePath(DatabaseName, TableName);
+    m_refusal = ReadOnly ? QStringLiteral("Cannot modify a read-only dataset") : Database::readOnlyReason(DatabaseName);
     try {
         m_connection = std::make_unique<TableConnection>(
-            m_filePath, ReadOnly ? TableConnection::Mode::ReadOnly : TableConnection::Mode::ReadWrite);
+            m_filePath, m_refusal.isEmpty() ? TableConnection::Mode::ReadWrite : TableConnection::Mode::ReadOnly);
         QVector<std::pair<int, int>> keyColumns; // (key position, column)
         m_columns.clear();
         for (const TableConnection::Column &declared : m_connection->columns()) {
@@ -333,8 +334,8 @@ void TTable::Edit()
         return;
     if (!m_current)
         return Insert();
-    if (ReadOnly)
-        throw Failure("Cannot modify a read-only dataset");
+    if (!m_refusal.isEmpty())
+        throw Failure(m_refusal);
     settlePending();
     m_edit = std::make_unique<Row>(*m_current);
     m_setColumns = QVector<bool>(m_columns.size(), false);
@@ -346,8 +347,8 @@ void TTable::Edit()
 void TTable::Insert()
 {
     requireActive();
-    if (ReadOnly)
-        throw Failure("Cannot modify a read-only dataset");
+    if (!m_refusal.isEmpty())
+        throw Failure(m_refusal);
     settlePending();
     m_edit = std::make_unique<Row>();
     m_edit->values.resize(m_columns.size());

@@ -95,6 +95,8 @@ public:
     QString DatabaseName;      // alias, e.g. "Baseball"
     QString TableName;         // file name within the alias folder, e.g. "BTRMAST.DB"
     QString IndexFieldNames;   // e.g. "LST_NM_97;FRST_NM_97"; empty = the table's own key order
+    // Read-only tables, and every table of an alias that may not be written,
+    // open read-only and refuse edits.
     bool ReadOnly = false;
     // Text fields of the index order compare ignoring letter case (A to Z,
     // as SQLite's NOCASE), so that "Martinez" and "MARTINEZ" sort together.
@@ -191,6 +193,7 @@ private:
     [[noreturn]] void refuseWrite(const EngineFailure &failure) const;
 
     QString m_filePath;
+    QString m_refusal;                // why an edit is refused; empty when the table may be written
     std::unique_ptr<TableConnection> m_connection;
     std::unique_ptr<KeyRange> m_order;
     QVector<TColumn> m_columns;

@@ -48,7 +48,7 @@ private slots:
     void createsEveryScreenInOrderAndShowsTheMainMenu()
     {
         MessageRecorder recorder;
-        QVERIFY(Startup::begin(install->path()));
+        QVERIFY(Startup::begin(install->path(), install->baseballPath()));
         QCOMPARE(recorder.messages, QStringList());
         QStringList created;
         for (TForm *form : app.forms())
@@ -62,7 +62,7 @@ private slots:
     void screenshots()
     {
         SKIP_UNLESS_SCREENSHOTS();
-        QVERIFY(Startup::begin(install->path()));
+        QVERIFY(Startup::begin(install->path(), install->baseballPath()));
         saveScreenshot(app.mainForm(), "startup-main-menu");
     }
 
@@ -115,7 +115,7 @@ private slots:
         }
 
         MessageRecorder recorder;
-        QCOMPARE(Startup::run(install->path()), 1);
+        QCOMPARE(Startup::run(install->path(), install->baseballPath()), 1);
         const QString message = recorder.takeOne();
         QVERIFY2(message.contains(file) && message.contains(expected), qPrintable(message));
         // Nothing was shown, and the screens made before are gone.

@@ -1,6 +1,8 @@
-// quillomet-demodata <installFolder>: writes the demo database into
-// <installFolder>/Baseball, the team banners into <installFolder> and the
-// pictures into <installFolder>/pictures.
+// quillomet-demodata <installFolder> [<bannerList>]: writes the demo
+// database into <installFolder>/Baseball, the team banners into
+// <installFolder> and the pictures into <installFolder>/pictures. The names
+// of the banner files, one a line, go to bannerList: the install rules read
+// it, as the set of banners follows from the data.
 
 #include "assets/Pictures.h"
 #include "data/DemoData.h"
@@ -8,7 +10,21 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
+
+namespace {
+
+void writeLines(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write((lines.join('\n') + '\n').toUtf8());
+    if (!file.commit())
+        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+}
 
 int main(int argc, char *argv[])
 {
@@ -18,15 +34,17 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 2) {
-        err << "usage: quillomet-demodata <installFolder>\n";
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        err << "usage: quillomet-demodata <installFolder> [<bannerList>]\n";
         return 2;
     }
     const QString installFolder = arguments.at(1);
     try {
         DemoData::writeDatabase(QDir(installFolder).filePath("Baseball"));
-        Pictures::writeTeamBanners(installFolder);
+        const QStringList banners = Pictures::writeTeamBanners(installFolder);
         Pictures::writePictures(installFolder);
+        if (arguments.size() == 3)
+            writeLines(arguments.at(2), banners);
     } catch (const Failure &failure) {
         err << failure.text() << '\n';
         return 1;

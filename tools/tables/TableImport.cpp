@@ -70,9 +70,15 @@ const TableDefinition *TableImport::tableOf(const QString &csvFile)
     return TableSchema::find(info.completeBaseName());
 }
 
-void TableImport::problem(const QString &csvFile, int line, const QString &field, const QString &reason)
+bool TableImport::fail(int line, const QString &field, const QString &reason)
 {
-    QString text = csvFile;
+    problem(line, field, reason);
+    return false;
+}
+
+void TableImport::problem(int line, const QString &field, const QString &reason)
+{
+    QString text = m_csvFile;
     if (line > 0)
         text += ':' + QString::number(line);
     if (!field.isEmpty())
@@ -86,8 +92,13 @@ QStringList TableImport::run(const QStringList &csvFiles)
     try {
         if (!QDir().mkpath(m_settings.folder))
             throw Failure(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(m_settings.folder)));
-        for (const QString &csvFile : csvFiles)
-            stage(csvFile, *tableOf(csvFile));
+        for (const QString &csvFile : csvFiles) {
+            m_csvFile = csvFile;
+            if (const TableDefinition *table = tableOf(csvFile))
+                stage(*table);
+            else
+                problem(0, {}, "names no table: call the file after its table, as BTRMAST.csv");
+        }
         if (m_problems.isEmpty())
             putInPlace();
     } catch (const Failure &failure) {
@@ -108,127 +119,148 @@ QString TableImport::newFilePath(const TableDefinition &table) const
     return reserved.fileName();
 }
 
-void TableImport::stage(const QString &csvFile, const TableDefinition &table)
+void TableImport::stage(const TableDefinition &table)
 {
     m_fileProblems = 0;
-    QFile file(csvFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return problem(csvFile, 0, {}, "cannot be read: " + file.errorString());
-    const qint64 size = file.size();
-    const QByteArray start = file.peek(SniffBytes);
-    const QString header = "a header row naming the fields of " + table.name;
-    if (start.isEmpty())
-        return problem(csvFile, 0, {}, "the file is empty; expected " + header);
-    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
-        return problem(csvFile, 0, {}, QStringLiteral("UTF-16 text: save the file as CSV in UTF-8"));
-    if (start.contains('\0'))
-        return problem(csvFile, 0, {}, QStringLiteral("a binary file, not CSV text"));
-    if (start.startsWith("\xEF\xBB\xBF")) {
-        if (m_settings.encoding != Encoding::Utf8)
-            return problem(csvFile, 0, {},
-                           QStringLiteral("begins with a UTF-8 byte-order mark: it is UTF-8 text; leave out --encoding"));
-        file.read(3);
-    }
-
+    m_progressShown = false;
+    QFile file(m_csvFile);
+    if (!openText(file, table))
+        return;
     TextDecoder decoder(m_settings.encoding);
     CsvReader reader(file);
-    switch (reader.next()) {
-    case CsvReader::Result::End:
-        return problem(csvFile, 0, {}, "the file is empty; expected " + header);
-    case CsvReader::Result::Error:
-        return problem(csvFile, reader.line(), {}, reader.error());
-    case CsvReader::Result::Record:
-        break;
-    }
-
-    // The header names the fields, in any order, each once.
-    QStringList names;
-    QVector<int> fieldOf;                                // per column of the file
-    QVector<int> columnOf(table.fields.size(), -1);      // per field of the table
-    for (int column = 0; column < reader.fieldCount(); ++column) {
-        QString name;
-        if (!decoder.decode(reader.field(column), name))
-            return problem(csvFile, 1, {}, QStringLiteral("the header row is not text in the file's encoding"));
-        names << name;
-        const int field = table.fieldIndex(name);
-        fieldOf << (field >= 0 && columnOf[field] < 0 ? field : -1);
-        if (fieldOf.last() >= 0)
-            columnOf[field] = column;
-    }
-    if (std::all_of(fieldOf.begin(), fieldOf.end(), [](int field) { return field < 0; })) {
-        QString reason = QStringLiteral("not a CSV file of %1: the first line names none of its fields (%2, ...)")
-                             .arg(table.name, fieldList(table, 3));
-        for (const char separator : {';', '\t'})
-            if (names.size() == 1 && names.first().contains(QLatin1Char(separator)))
-                reason += separator == ';' ? QStringLiteral("; its fields are separated by ';', not by commas")
-                                           : QStringLiteral("; its fields are separated by tabs, not by commas");
-        return problem(csvFile, 1, {}, reason);
-    }
-    for (int column = 0; column < names.size(); ++column)
-        if (fieldOf[column] < 0) {
-            const int field = table.fieldIndex(names[column]);
-            problem(csvFile, 1, names[column],
-                    field < 0 ? "not a field of " + table.name
-                              : QStringLiteral("repeated: column %1 already holds it").arg(columnOf[field] + 1));
-        }
-    for (int field = 0; field < table.fields.size(); ++field)
-        if (columnOf[field] < 0)
-            problem(csvFile, 1, table.fields[field].name, "missing: every field of " + table.name + " needs a column");
-    if (m_fileProblems > 0)
+    Header header;
+    if (!readHeader(reader, decoder, table, header))
         return;
 
     const QString newPath = newFilePath(table);
     m_staged.append({QDir(m_settings.folder).filePath(table.fileName()), newPath});
     auto newTable = std::make_unique<TableFile>(newPath, table);
+    copyRecords(reader, decoder, table, header, *newTable, file.size());
+    if (m_fileProblems > 0)
+        return;
+    newTable->finish();
+    newTable.reset();
+    syncFile(newPath);
+    // A file read in one go shows no progress; a long one ends at 100%.
+    if (m_settings.progress && m_progressShown)
+        m_settings.progress(m_csvFile, file.size(), file.size());
+}
+
+bool TableImport::openText(QFile &file, const TableDefinition &table)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(0, {}, "cannot be read: " + file.errorString());
+    const QByteArray start = file.peek(SniffBytes);
+    QString wrong;
+    if (start.isEmpty())
+        wrong = "the file is empty; expected a header row naming the fields of " + table.name;
+    else if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
+        wrong = QStringLiteral("UTF-16 text: save the file as CSV in UTF-8");
+    else if (start.contains('\0'))
+        wrong = QStringLiteral("a binary file, not CSV text");
+    else if (start.startsWith("\xEF\xBB\xBF") && m_settings.encoding != Encoding::Utf8)
+        wrong = QStringLiteral("begins with a UTF-8 byte-order mark: it is UTF-8 text; leave out --encoding");
+    if (!wrong.isEmpty())
+        return fail(0, {}, wrong);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        file.read(3);
+    return true;
+}
+
+bool TableImport::readHeader(CsvReader &reader, TextDecoder &decoder, const TableDefinition &table, Header &header)
+{
+    switch (reader.next()) {
+    case CsvReader::Result::End:
+        return fail(0, {}, "the file is empty; expected a header row naming the fields of " + table.name);
+    case CsvReader::Result::Error:
+        return fail(reader.line(), {}, reader.error());
+    case CsvReader::Result::Record:
+        break;
+    }
+
+    // The header names the fields, in any order, each once.
+    QVector<int> columnOf(table.fields.size(), -1);   // per field of the table
+    for (int column = 0; column < reader.fieldCount(); ++column) {
+        QString name;
+        if (!decoder.decode(reader.field(column), name))
+            return fail(1, {}, QStringLiteral("the header row is not text in the file's encoding"));
+        header.names << name;
+        const int field = table.fieldIndex(name);
+        header.fieldOf << (field >= 0 && columnOf[field] < 0 ? field : -1);
+        if (header.fieldOf.last() >= 0)
+            columnOf[field] = column;
+    }
+    if (std::all_of(header.fieldOf.begin(), header.fieldOf.end(), [](int field) { return field < 0; })) {
+        QString reason = QStringLiteral("not a CSV file of %1: the first line names none of its fields (%2, ...)")
+                             .arg(table.name, fieldList(table, 3));
+        const QString line = header.names.size() == 1 ? header.names.first() : QString();
+        if (line.contains(';'))
+            reason += QStringLiteral("; its fields are separated by ';', not by commas");
+        else if (line.contains('\t'))
+            reason += QStringLiteral("; its fields are separated by tabs, not by commas");
+        return fail(1, {}, reason);
+    }
+    for (int column = 0; column < header.names.size(); ++column)
+        if (header.fieldOf[column] < 0) {
+            const int field = table.fieldIndex(header.names[column]);
+            problem(1, header.names[column],
+                    field < 0 ? "not a field of " + table.name
+                              : QStringLiteral("repeated: column %1 already holds it").arg(columnOf[field] + 1));
+        }
+    for (int field = 0; field < table.fields.size(); ++field)
+        if (columnOf[field] < 0)
+            problem(1, table.fields[field].name, "missing: every field of " + table.name + " needs a column");
+    return m_fileProblems == 0;
+}
+
+void TableImport::copyRecords(CsvReader &reader, TextDecoder &decoder, const TableDefinition &table,
+                              const Header &header, TableFile &newTable, qint64 size)
+{
     ValueRules rules(table, m_settings.banners);
     QVector<QVariant> values(table.fields.size());
+    const int columns = int(header.names.size());
     qint64 records = 0;
     while (m_fileProblems < MaxProblemsPerFile) {
         const CsvReader::Result result = reader.next();
         if (result == CsvReader::Result::End)
-            break;
+            return;
         const int line = reader.line();
         if (result == CsvReader::Result::Error) {
             const int column = reader.errorField();
-            problem(csvFile, line, column >= 0 && column < names.size() ? names[column] : QString(), reader.error());
+            problem(line, column >= 0 && column < columns ? header.names[column] : QString(), reader.error());
             continue;
         }
-        if (reader.fieldCount() != names.size()) {
-            problem(csvFile, line, {}, QStringLiteral("%1 fields, expected %2").arg(reader.fieldCount()).arg(names.size()));
+        if (reader.fieldCount() != columns) {
+            problem(line, {}, QStringLiteral("%1 fields, expected %2").arg(reader.fieldCount()).arg(columns));
             continue;
         }
         bool sound = true;
-        for (int column = 0; column < names.size(); ++column) {
-            const int field = fieldOf[column];
+        for (int column = 0; column < columns; ++column) {
+            const int field = header.fieldOf[column];
             QString reason = CsvValues::read(table.fields[field], reader.field(column), reader.quoted(column), decoder,
                                              values[field]);
             if (reason.isEmpty())
                 reason = rules.problem(field, values[field]);
             if (!reason.isEmpty()) {
-                problem(csvFile, line, names[column], reason);
+                problem(line, header.names[column], reason);
                 sound = false;
             }
         }
         if (sound && rules.keyField() >= 0) {
             const QString reason = rules.repeatedKey(values[rules.keyField()], QStringLiteral("line %1").arg(line));
             if (!reason.isEmpty())
-                problem(csvFile, line, table.fields[rules.keyField()].name, reason);
+                problem(line, table.fields[rules.keyField()].name, reason);
         }
         // After the first problem the file is only checked: nothing of it will be kept.
         if (m_fileProblems == 0)
-            newTable->append(values);
-        if (++records % ProgressEvery == 0 && m_settings.progress)
-            m_settings.progress(csvFile, reader.bytesRead(), size);
+            newTable.append(values);
+        if (++records % ProgressEvery == 0 && m_settings.progress) {
+            m_settings.progress(m_csvFile, reader.bytesRead(), size);
+            m_progressShown = true;
+        }
     }
-    if (m_fileProblems >= MaxProblemsPerFile && reader.next() != CsvReader::Result::End)
-        problem(csvFile, 0, {}, QStringLiteral("stopped after %1 problems; the rest was not checked").arg(m_fileProblems));
-    if (m_fileProblems > 0)
-        return;
-    newTable->finish();
-    newTable.reset();
-    syncFile(newPath);
-    if (m_settings.progress)
-        m_settings.progress(csvFile, size, size);
+    if (reader.next() != CsvReader::Result::End)
+        problem(0, {}, QStringLiteral("stopped after %1 problems; the rest was not checked").arg(m_fileProblems));
 }
 
 void TableImport::putInPlace()

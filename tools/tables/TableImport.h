@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class CsvReader;
+class QFile;
+class TableFile;
 struct TableDefinition;
 
 struct ImportSettings {
@@ -47,14 +50,29 @@ private:
         QString newPath;
     };
 
-    void stage(const QString &csvFile, const TableDefinition &table);
+    // The columns of a file: the names in its header and, for each, the
+    // field of the table it holds.
+    struct Header {
+        QStringList names;
+        QVector<int> fieldOf;
+    };
+
+    void stage(const TableDefinition &table);   // the file m_csvFile
+    bool openText(QFile &file, const TableDefinition &table);
+    bool readHeader(CsvReader &reader, TextDecoder &decoder, const TableDefinition &table, Header &header);
+    void copyRecords(CsvReader &reader, TextDecoder &decoder, const TableDefinition &table, const Header &header,
+                     TableFile &newTable, qint64 size);
     QString newFilePath(const TableDefinition &table) const;
     void putInPlace();
-    void problem(const QString &csvFile, int line, const QString &field, const QString &reason);
+    // A problem of the file being read; line 0 for the file as a whole.
+    void problem(int line, const QString &field, const QString &reason);
+    bool fail(int line, const QString &field, const QString &reason);   // problem(), then false
     void removeStaged();
 
     ImportSettings m_settings;
     QVector<Staged> m_staged;
     QStringList m_problems;
+    QString m_csvFile;   // the file being read
     int m_fileProblems = 0;
+    bool m_progressShown = false;
 };

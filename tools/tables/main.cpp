@@ -115,11 +115,15 @@ int exportTables(const Context &context, const QStringList &arguments)
     return Success;
 }
 
-// Progress on a terminal: the file and how much of it is read.
+// Progress on a terminal: the file and how much of it is read, on one line
+// that is ended before anything else is written there.
+bool progressLineOpen = false;
+
 void showProgress(const QString &file, qint64 done, qint64 size)
 {
     const int percent = size > 0 ? int(done * 100 / size) : 100;
-    err() << '\r' << file << ": " << percent << '%' << (percent == 100 ? "\n" : "");
+    progressLineOpen = percent < 100;
+    err() << '\r' << file << ": " << percent << '%' << (progressLineOpen ? "" : "\n");
     err().flush();
 }
 
@@ -148,6 +152,8 @@ int importTables(const Context &context, const QStringList &files)
     if (::isatty(STDERR_FILENO))
         settings.progress = showProgress;
     const QStringList problems = TableImport(settings).run(files);
+    if (progressLineOpen)
+        err() << '\n';
     for (const QString &problem : problems)
         err() << problem << '\n';
     if (!problems.isEmpty()) {

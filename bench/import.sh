@@ -15,11 +15,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/large" "$work/csv" "$work/ours" "$work/shell"
 
-# The demo hitters, doubled until there are enough, then cut to size.
+# The demo hitters, doubled until there are enough and cut to size; then
+# last and first names are dealt out anew, so that a name's copies play at
+# every position, as different players would.
 cp "$demo/BTRMAST.DB" "$work/large/"
 doublings=""
 for _ in 1 2 3 4 5 6 7 8; do doublings="$doublings INSERT INTO BTRMAST SELECT * FROM BTRMAST;"; done
-sqlite3 "$work/large/BTRMAST.DB" "$doublings DELETE FROM BTRMAST WHERE rowid > $players; VACUUM;"
+sqlite3 "$work/large/BTRMAST.DB" "$doublings DELETE FROM BTRMAST WHERE rowid > $players;
+  CREATE TEMP TABLE names (at INTEGER PRIMARY KEY, last TEXT, first TEXT);
+  INSERT INTO names SELECT rowid, LST_NM_97, FRST_NM_97 FROM BTRMAST;
+  UPDATE BTRMAST SET
+    LST_NM_97 = (SELECT last FROM names WHERE at = 1 + (BTRMAST.rowid * 7919) % $players),
+    FRST_NM_97 = (SELECT first FROM names WHERE at = 1 + (BTRMAST.rowid * 104729) % $players);
+  VACUUM;"
 
 "$tool" export --data "$work/large" "$work/csv" BTRMAST >/dev/null
 echo "BTRMAST.csv: $(($(wc -l <"$work/csv/BTRMAST.csv") - 1)) lines after the header," \
@@ -51,3 +59,7 @@ for file in "$work/csv/BTRMAST.csv" "$work/twice/BTRMAST.csv"; do
 done
 /usr/bin/time -f "export of $players players: peak memory %M KB, %e s" \
     "$tool" export --data "$work/large" "$work/out" BTRMAST >/dev/null
+
+# Steps and searches of the hitter card's cursor on the imported table.
+QUILLOMET_BENCH_TABLES="$work/ours" "$build/bin/quillomet-bench" \
+    --benchmark_filter='QUILLOMET_BENCH_TABLES' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

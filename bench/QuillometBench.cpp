@@ -1,5 +1,6 @@
 // Speed of start-up and of the table cursor, on the demo data and on a hitter
-// table a hundred times larger. Run offscreen:
+// table a hundred times larger (and on the tables of $QUILLOMET_BENCH_TABLES
+// when it names a folder). Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/quillomet-bench --benchmark_repetitions=5
 #include "app/InstallFolder.h"
 #include "app/ScreenSet.h"
@@ -25,6 +26,7 @@ std::unique_ptr<TTable> openHitters(const QString &alias)
     table->DatabaseName = alias;
     table->TableName = "BTRMAST.DB";
     table->IndexFieldNames = "LST_NM_97;FRST_NM_97";
+    table->IgnoreCaseOrder = true;   // as the cards: the order their name index serves
     table->ReadOnly = true;
     table->OnFilterRecord = [](TTable &t, bool &accept) {
         const TField position = t.FieldByName("POS_97");
@@ -94,9 +96,20 @@ int main(int argc, char **argv)
     DemoData::writeDatabase(large.path(), options);
     Database::setAliasPath("Large", large.path());
 
+    // A folder of tables from elsewhere (bench/import.sh: an imported season) is measured as well.
+    struct Tables {
+        const char *alias;
+        const char *label;
+    };
+    QVector<Tables> measured = {{"Baseball", "demo"}, {"Large", "65000 hitters"}};
+    if (qEnvironmentVariableIsSet("QUILLOMET_BENCH_TABLES")) {
+        Database::setAliasPath("Given", qEnvironmentVariable("QUILLOMET_BENCH_TABLES"));
+        measured.append(Tables{"Given", "QUILLOMET_BENCH_TABLES"});
+    }
+
     benchmark::RegisterBenchmark("StartUp/all screens", BM_StartUp)->Unit(benchmark::kMillisecond);
-    for (const char *alias : {"Baseball", "Large"}) {
-        const std::string suffix = std::string("/") + (alias == std::string("Large") ? "65000 hitters" : "demo");
+    for (const auto &[alias, label] : measured) {
+        const std::string suffix = std::string("/") + label;
         benchmark::RegisterBenchmark(("FilterOnFirstRecord" + suffix).c_str(), BM_FilterOnFirstRecord, alias)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("NavigatorStep" + suffix).c_str(), BM_NavigatorStep, alias)

@@ -1,6 +1,10 @@
 #include "data/DemoTables.h"
 
 #include "data/TableFile.h"
+#include "data/TableSchema.h"
+#include "platform/Failure.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -8,15 +12,35 @@
 
 namespace {
 
-const QString nameType = "VARCHAR(15)";
-const QString firstNameType = "VARCHAR(12)";
-const QString clubType = "VARCHAR(12)";   // "Diamondbacks"
-const QString codeType = "VARCHAR(2)";
-const QString levelType = "VARCHAR(3)";
-const QString handType = "VARCHAR(1)";
-const QString countType = "INTEGER";
-const QString ratioType = "REAL";
-const QString longTextType = "TEXT";
+// One column of a demo table: its name and how a row of the generator gives
+// its value (a null QVariant stores NULL). Types and widths are the table
+// definitions'.
+template <typename Row>
+struct Column {
+    QString name;
+    std::function<QVariant(const Row &)> value;
+};
+
+// Writes a whole table file. The demo columns must be the definition's
+// fields, in its order: a difference is a fault of the generator.
+template <typename Row, typename Rows>
+void writeTable(const QString &folder, const QString &tableName, const QVector<Column<Row>> &columns, const Rows &rows)
+{
+    const TableDefinition &table = *TableSchema::find(tableName);
+    for (int index = 0; index < std::max(columns.size(), table.fields.size()); ++index)
+        if (index >= columns.size() || index >= table.fields.size() || columns[index].name != table.fields[index].name)
+            throw Failure(QStringLiteral("The demo columns of %1 differ from its definition at column %2")
+                              .arg(tableName)
+                              .arg(index + 1));
+    TableFile file(QDir(folder).filePath(table.fileName()), table);
+    QVector<QVariant> values(columns.size());
+    for (const Row &row : rows) {
+        for (int index = 0; index < columns.size(); ++index)
+            values[index] = columns[index].value(row);
+        file.append(values);
+    }
+    file.finish();
+}
 
 QVariant textOrNull(const QString &text)
 {
@@ -27,12 +51,11 @@ QVariant textOrNull(const QString &text)
 
 // A statistic stored once per season and once as the four-year average line:
 // its column names for 1997, 1996, 1995, 1994 and the average (empty when it
-// has no average column), its type, its value in a season and its value over
-// the seasons played (the totals and how many seasons they cover).
+// has no average column), its value in a season and its value over the
+// seasons played (the totals and how many seasons they cover).
 template <typename Line>
 struct SeasonStat {
     std::array<QString, SeasonCount + 1> names;
-    QString type;
     std::function<QVariant(const Line &)> ofSeason;
     std::function<QVariant(const Line &total, int seasons)> ofAverage;
 };
@@ -41,21 +64,21 @@ struct SeasonStat {
 template <typename Line>
 SeasonStat<Line> countStat(std::array<QString, SeasonCount + 1> names, int Line::*field)
 {
-    return {names, countType, [field](const Line &line) { return QVariant(line.*field); },
+    return {names, [field](const Line &line) { return QVariant(line.*field); },
             [field](const Line &total, int seasons) { return QVariant(roundedRatio(total.*field, seasons)); }};
 }
 
 template <typename Line>
 SeasonStat<Line> ratioStat(std::array<QString, SeasonCount + 1> names, double (Line::*ratio)() const)
 {
-    return {names, ratioType, [ratio](const Line &line) { return QVariant((line.*ratio)()); },
+    return {names, [ratio](const Line &line) { return QVariant((line.*ratio)()); },
             [ratio](const Line &total, int) { return QVariant((total.*ratio)()); }};
 }
 
 template <typename Line>
 SeasonStat<Line> clubStat(std::array<QString, SeasonCount + 1> names)
 {
-    return {names, clubType, [](const Line &line) { return QVariant(line.team); }, nullptr};
+    return {names, [](const Line &line) { return QVariant(line.team); }, nullptr};
 }
 
 BattingLine totalOf(const std::array<std::optional<BattingLine>, SeasonCount> &seasons)
@@ -124,7 +147,7 @@ const QVector<SeasonStat<BattingLine>> &battingStats()
 // Innings are stored in box-score notation; the average line averages outs.
 SeasonStat<PitchingLine> inningsStat(std::array<QString, SeasonCount + 1> names)
 {
-    return {names, ratioType, [](const PitchingLine &line) { return QVariant(line.innings()); },
+    return {names, [](const PitchingLine &line) { return QVariant(line.innings()); },
             [](const PitchingLine &total, int seasons) {
                 return QVariant(PitchingLine::inningsTenths(roundedRatio(total.outs, seasons)) / 10.0);
             }};
@@ -158,13 +181,13 @@ void appendSeasonColumns(QVector<Column<Player>> &columns, const QVector<SeasonS
 {
     for (int index = 0; index < SeasonCount; ++index)
         for (const SeasonStat<Line> &stat : stats)
-            columns.append({stat.names[index], stat.type, [index, value = stat.ofSeason](const Player &player) {
+            columns.append({stat.names[index], [index, value = stat.ofSeason](const Player &player) {
                                 const auto &season = player.seasons[index];
                                 return season ? value(*season) : QVariant();
                             }});
     for (const SeasonStat<Line> &stat : stats)
         if (stat.ofAverage)
-            columns.append({stat.names[SeasonCount], stat.type, [value = stat.ofAverage](const Player &player) {
+            columns.append({stat.names[SeasonCount], [value = stat.ofAverage](const Player &player) {
                                 const int played = seasonsPlayed(player.seasons);
                                 return played ? value(totalOf(player.seasons), played) : QVariant();
                             }});
@@ -173,20 +196,20 @@ void appendSeasonColumns(QVector<Column<Player>> &columns, const QVector<SeasonS
 QVector<Column<Hitter>> hitterColumns()
 {
     QVector<Column<Hitter>> columns = {
-        {"LST_NM_97", nameType, [](const Hitter &h) { return QVariant(h.last); }},
-        {"FRST_NM_97", firstNameType, [](const Hitter &h) { return QVariant(h.first); }},
-        {"POS_97", codeType, [](const Hitter &h) { return QVariant(h.position); }},
-        {"AGE", countType, [](const Hitter &h) { return QVariant(h.age); }},
-        {"BATS", handType, [](const Hitter &h) { return QVariant(QString(h.bats)); }},
-        {"TEAM_98", clubType, [](const Hitter &h) { return QVariant(h.team98->nickname); }},
-        {"WRITE_UPS", longTextType, [](const Hitter &h) { return QVariant(h.writeUp); }},
+        {"LST_NM_97", [](const Hitter &h) { return QVariant(h.last); }},
+        {"FRST_NM_97", [](const Hitter &h) { return QVariant(h.first); }},
+        {"POS_97", [](const Hitter &h) { return QVariant(h.position); }},
+        {"AGE", [](const Hitter &h) { return QVariant(h.age); }},
+        {"BATS", [](const Hitter &h) { return QVariant(QString(h.bats)); }},
+        {"TEAM_98", [](const Hitter &h) { return QVariant(h.team98->nickname); }},
+        {"WRITE_UPS", [](const Hitter &h) { return QVariant(h.writeUp); }},
     };
     appendSeasonColumns(columns, battingStats());
     // Games at each spot in 1997: 0 where he did not play, NULL without a 1997 season.
     static const std::array<QString, FieldSpotCount> spots = {"CF_97", "LF_97", "RF_97", "SS_97", "B2_97",
                                                               "B3_97", "B1_97", "CT_97", "DH_97"};
     for (int spot = 0; spot < FieldSpotCount; ++spot)
-        columns.append({spots[spot], countType, [spot](const Hitter &h) {
+        columns.append({spots[spot], [spot](const Hitter &h) {
                             return h.seasons[0] ? QVariant(h.games97[spot]) : QVariant();
                         }});
     return columns;
@@ -195,13 +218,13 @@ QVector<Column<Hitter>> hitterColumns()
 QVector<Column<Pitcher>> pitcherColumns()
 {
     QVector<Column<Pitcher>> columns = {
-        {"LAST_NM_97", nameType, [](const Pitcher &p) { return QVariant(p.last); }},
-        {"FRST_NM_97", firstNameType, [](const Pitcher &p) { return QVariant(p.first); }},
-        {"POS_97", codeType, [](const Pitcher &p) { return QVariant(p.position); }},
-        {"AGE", countType, [](const Pitcher &p) { return QVariant(p.age); }},
-        {"THROWS", handType, [](const Pitcher &p) { return QVariant(QString(p.throws)); }},
-        {"TEAM_98", clubType, [](const Pitcher &p) { return QVariant(p.team98->nickname); }},
-        {"WRITE UPS", longTextType, [](const Pitcher &p) { return QVariant(p.writeUp); }},
+        {"LAST_NM_97", [](const Pitcher &p) { return QVariant(p.last); }},
+        {"FRST_NM_97", [](const Pitcher &p) { return QVariant(p.first); }},
+        {"POS_97", [](const Pitcher &p) { return QVariant(p.position); }},
+        {"AGE", [](const Pitcher &p) { return QVariant(p.age); }},
+        {"THROWS", [](const Pitcher &p) { return QVariant(QString(p.throws)); }},
+        {"TEAM_98", [](const Pitcher &p) { return QVariant(p.team98->nickname); }},
+        {"WRITE UPS", [](const Pitcher &p) { return QVariant(p.writeUp); }},
     };
     appendSeasonColumns(columns, pitchingStats());
     return columns;
@@ -212,27 +235,27 @@ QVector<Column<Pitcher>> pitcherColumns()
 QVector<Column<TeamSheet>> teamColumns()
 {
     QVector<Column<TeamSheet>> columns = {
-        {"Team", "VARCHAR(15) PRIMARY KEY", [](const TeamSheet &s) { return QVariant(s.team->key); }},
-        {"Hitting", longTextType, [](const TeamSheet &s) { return QVariant(s.hitting); }},
-        {"Pitching", longTextType, [](const TeamSheet &s) { return QVariant(s.pitching); }},
-        {"Division Rank", countType, [](const TeamSheet &s) { return QVariant(s.divisionRank); }},
+        {"Team", [](const TeamSheet &s) { return QVariant(s.team->key); }},
+        {"Hitting", [](const TeamSheet &s) { return QVariant(s.hitting); }},
+        {"Pitching", [](const TeamSheet &s) { return QVariant(s.pitching); }},
+        {"Division Rank", [](const TeamSheet &s) { return QVariant(s.divisionRank); }},
     };
     static const std::array<QString, 9> battingSlots = {"One", "Two", "Three", "Four", "Five",
                                                         "Six", "Seven", "Eight", "Nine"};
     for (int slot = 0; slot < 9; ++slot)
-        columns.append({battingSlots[slot], "VARCHAR(16)",
+        columns.append({battingSlots[slot],
                         [slot](const TeamSheet &s) { return textOrNull(s.batters[slot].name); }});
     for (int slot = 0; slot < 9; ++slot)
-        columns.append({"POS" + QString::number(slot + 1), codeType,
+        columns.append({"POS" + QString::number(slot + 1),
                         [slot](const TeamSheet &s) { return textOrNull(s.batters[slot].code); }});
     for (int slot = 0; slot < 5; ++slot)
-        columns.append({"SP" + QString::number(slot + 1), "VARCHAR(16)",
+        columns.append({"SP" + QString::number(slot + 1),
                         [slot](const TeamSheet &s) { return textOrNull(s.starters[slot].name); }});
     for (int slot = 0; slot < 5; ++slot)
-        columns.append({"Starter" + QString::number(slot + 1), "VARCHAR(3)",
+        columns.append({"Starter" + QString::number(slot + 1),
                         [slot](const TeamSheet &s) { return textOrNull(s.starters[slot].code); }});
-    columns.append({"Closer", "VARCHAR(16)", [](const TeamSheet &s) { return textOrNull(s.closer.name); }});
-    columns.append({"Closer1", codeType, [](const TeamSheet &s) { return textOrNull(s.closer.code); }});
+    columns.append({"Closer", [](const TeamSheet &s) { return textOrNull(s.closer.name); }});
+    columns.append({"Closer1", [](const TeamSheet &s) { return textOrNull(s.closer.code); }});
     return columns;
 }
 
@@ -243,27 +266,27 @@ template <typename Row>
 QVector<Column<Row>> nameColumns()
 {
     return {
-        {"First Name", firstNameType, [](const Row &row) { return QVariant(row.player->first); }},
-        {"Last Name", nameType, [](const Row &row) { return QVariant(row.player->last); }},
+        {"First Name", [](const Row &row) { return QVariant(row.player->first); }},
+        {"Last Name", [](const Row &row) { return QVariant(row.player->last); }},
     };
 }
 
 template <typename Row>
 Column<Row> clubColumn()
 {
-    return {"Team", clubType, [](const Row &row) { return QVariant(row.player->team98->nickname); }};
+    return {"Team", [](const Row &row) { return QVariant(row.player->team98->nickname); }};
 }
 
 template <typename Row>
 Column<Row> ageColumn()
 {
-    return {"Age", countType, [](const Row &row) { return QVariant(row.player->age); }};
+    return {"Age", [](const Row &row) { return QVariant(row.player->age); }};
 }
 
 template <typename Row>
 Column<Row> projectionColumn()
 {
-    return {"Projection", longTextType, [](const Row &row) { return QVariant(row.projection); }};
+    return {"Projection", [](const Row &row) { return QVariant(row.projection); }};
 }
 
 struct RankedRow {
@@ -274,12 +297,12 @@ struct RankedRow {
 
 QVector<Column<RankedRow>> top98Columns()
 {
-    QVector<Column<RankedRow>> columns = {{"Rank", countType, [](const RankedRow &r) { return QVariant(r.rank); }}};
+    QVector<Column<RankedRow>> columns = {{"Rank", [](const RankedRow &r) { return QVariant(r.rank); }}};
     columns += nameColumns<RankedRow>();
     columns += {
-        {"Position", codeType, [](const RankedRow &r) { return QVariant(r.entry->position); }},
+        {"Position", [](const RankedRow &r) { return QVariant(r.entry->position); }},
         clubColumn<RankedRow>(),
-        {"Comment", longTextType, [](const RankedRow &r) { return QVariant(r.entry->comment); }},
+        {"Comment", [](const RankedRow &r) { return QVariant(r.entry->comment); }},
     };
     return columns;
 }
@@ -289,12 +312,12 @@ template <typename Row>
 QVector<Column<Row>> battingColumns(std::function<const BattingLine &(const Row &)> line)
 {
     return {
-        {"Avg", ratioType, [line](const Row &r) { return QVariant(line(r).average()); }},
-        {"AB", countType, [line](const Row &r) { return QVariant(line(r).atBats); }},
-        {"R", countType, [line](const Row &r) { return QVariant(line(r).runs); }},
-        {"HR", countType, [line](const Row &r) { return QVariant(line(r).homeRuns); }},
-        {"RBI", countType, [line](const Row &r) { return QVariant(line(r).rbi); }},
-        {"SB", countType, [line](const Row &r) { return QVariant(line(r).steals); }},
+        {"Avg", [line](const Row &r) { return QVariant(line(r).average()); }},
+        {"AB", [line](const Row &r) { return QVariant(line(r).atBats); }},
+        {"R", [line](const Row &r) { return QVariant(line(r).runs); }},
+        {"HR", [line](const Row &r) { return QVariant(line(r).homeRuns); }},
+        {"RBI", [line](const Row &r) { return QVariant(line(r).rbi); }},
+        {"SB", [line](const Row &r) { return QVariant(line(r).steals); }},
     };
 }
 
@@ -305,7 +328,7 @@ QVector<Column<HitterPick>> hittingProspectColumns()
 {
     QVector<Column<HitterPick>> columns = nameColumns<HitterPick>();
     columns += {clubColumn<HitterPick>(), ageColumn<HitterPick>(),
-                {"Level", levelType, [](const HitterPick &p) { return QVariant(p.player->level); }}};
+                {"Level", [](const HitterPick &p) { return QVariant(p.player->level); }}};
     columns += battingColumns<HitterPick>([](const HitterPick &p) -> const BattingLine & { return *p.player->minors; });
     columns += projectionColumn<HitterPick>();
     return columns;
@@ -327,15 +350,15 @@ QVector<Column<PitcherPick>> pitchingProspectColumns()
     columns += {
         clubColumn<PitcherPick>(),
         ageColumn<PitcherPick>(),
-        {"Level", levelType, [](const PitcherPick &p) { return QVariant(p.player->level); }},
-        {"Throws", handType, [](const PitcherPick &p) { return QVariant(QString(p.player->throws)); }},
-        {"W", countType, [minors](const PitcherPick &p) { return QVariant(minors(p).wins); }},
-        {"L", countType, [minors](const PitcherPick &p) { return QVariant(minors(p).losses); }},
-        {"IP", ratioType, [minors](const PitcherPick &p) { return QVariant(minors(p).innings()); }},
-        {"ERA", ratioType, [minors](const PitcherPick &p) { return QVariant(minors(p).era()); }},
-        {"SV", countType, [minors](const PitcherPick &p) { return QVariant(minors(p).saves); }},
-        {"BB", countType, [minors](const PitcherPick &p) { return QVariant(minors(p).walks); }},
-        {"SO", countType, [minors](const PitcherPick &p) { return QVariant(minors(p).strikeouts); }},
+        {"Level", [](const PitcherPick &p) { return QVariant(p.player->level); }},
+        {"Throws", [](const PitcherPick &p) { return QVariant(QString(p.player->throws)); }},
+        {"W", [minors](const PitcherPick &p) { return QVariant(minors(p).wins); }},
+        {"L", [minors](const PitcherPick &p) { return QVariant(minors(p).losses); }},
+        {"IP", [minors](const PitcherPick &p) { return QVariant(minors(p).innings()); }},
+        {"ERA", [minors](const PitcherPick &p) { return QVariant(minors(p).era()); }},
+        {"SV", [minors](const PitcherPick &p) { return QVariant(minors(p).saves); }},
+        {"BB", [minors](const PitcherPick &p) { return QVariant(minors(p).walks); }},
+        {"SO", [minors](const PitcherPick &p) { return QVariant(minors(p).strikeouts); }},
         projectionColumn<PitcherPick>(),
     };
     return columns;
@@ -348,12 +371,12 @@ QVector<Column<PitcherPick>> breakoutPitcherColumns()
     columns += {
         clubColumn<PitcherPick>(),
         ageColumn<PitcherPick>(),
-        {"ERA", ratioType, [season](const PitcherPick &p) { return QVariant(season(p).era()); }},
-        {"IP", ratioType, [season](const PitcherPick &p) { return QVariant(season(p).innings()); }},
-        {"SO", countType, [season](const PitcherPick &p) { return QVariant(season(p).strikeouts); }},
-        {"W", countType, [season](const PitcherPick &p) { return QVariant(season(p).wins); }},
-        {"L", countType, [season](const PitcherPick &p) { return QVariant(season(p).losses); }},
-        {"WHIP", ratioType, [season](const PitcherPick &p) { return QVariant(season(p).whip()); }},
+        {"ERA", [season](const PitcherPick &p) { return QVariant(season(p).era()); }},
+        {"IP", [season](const PitcherPick &p) { return QVariant(season(p).innings()); }},
+        {"SO", [season](const PitcherPick &p) { return QVariant(season(p).strikeouts); }},
+        {"W", [season](const PitcherPick &p) { return QVariant(season(p).wins); }},
+        {"L", [season](const PitcherPick &p) { return QVariant(season(p).losses); }},
+        {"WHIP", [season](const PitcherPick &p) { return QVariant(season(p).whip()); }},
         projectionColumn<PitcherPick>(),
     };
     return columns;
@@ -362,8 +385,8 @@ QVector<Column<PitcherPick>> breakoutPitcherColumns()
 QVector<Column<OffseasonMove>> moveColumns()
 {
     return {
-        {"Move", "VARCHAR(120)", [](const OffseasonMove &m) { return QVariant(m.move); }},
-        {"Result", longTextType, [](const OffseasonMove &m) { return QVariant(m.result); }},
+        {"Move", [](const OffseasonMove &m) { return QVariant(m.move); }},
+        {"Result", [](const OffseasonMove &m) { return QVariant(m.result); }},
     };
 }
 
@@ -371,17 +394,17 @@ QVector<Column<OffseasonMove>> moveColumns()
 
 void writeDemoTables(const QString &folder, const League &league, const Reports &reports)
 {
-    writeTable(folder, "BTRMAST.DB", hitterColumns(), league.hitters, {"LST_NM_97", "FRST_NM_97"});
-    writeTable(folder, "PITMAST.DB", pitcherColumns(), league.pitchers, {"LAST_NM_97", "FRST_NM_97"});
-    writeTable(folder, "TEAMPLAT.DB", teamColumns(), league.sheets);
+    writeTable(folder, "BTRMAST", hitterColumns(), league.hitters);
+    writeTable(folder, "PITMAST", pitcherColumns(), league.pitchers);
+    writeTable(folder, "TEAMPLAT", teamColumns(), league.sheets);
 
     QVector<RankedRow> ranked;
     for (const RankedPlayer &entry : reports.top98)
         ranked.append({int(ranked.size()) + 1, &entry, entry.player});
-    writeTable(folder, "TOP98.DB", top98Columns(), ranked);
-    writeTable(folder, "PROSPECT.DB", hittingProspectColumns(), reports.hittingProspects);
-    writeTable(folder, "PITPROS.DB", pitchingProspectColumns(), reports.pitchingProspects);
-    writeTable(folder, "BREAKOUT.DB", breakoutBatterColumns(), reports.breakoutBatters);
-    writeTable(folder, "BREAKPIT.DB", breakoutPitcherColumns(), reports.breakoutPitchers);
-    writeTable(folder, "BIGMOVES.DB", moveColumns(), reports.moves);
+    writeTable(folder, "TOP98", top98Columns(), ranked);
+    writeTable(folder, "PROSPECT", hittingProspectColumns(), reports.hittingProspects);
+    writeTable(folder, "PITPROS", pitchingProspectColumns(), reports.pitchingProspects);
+    writeTable(folder, "BREAKOUT", breakoutBatterColumns(), reports.breakoutBatters);
+    writeTable(folder, "BREAKPIT", breakoutPitcherColumns(), reports.breakoutPitchers);
+    writeTable(folder, "BIGMOVES", moveColumns(), reports.moves);
 }

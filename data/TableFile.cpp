@@ -1,20 +1,19 @@
 #include "data/TableFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "data/TableSchema.h"
 
-TableFile::TableFile(const QString &folder, const QString &fileName, const QVector<QPair<QString, QString>> &columns)
-    : m_connection(QDir(folder).filePath(fileName), TableConnection::Mode::Create)
+TableFile::TableFile(const QString &path, const TableDefinition &table)
+    : m_connection(path, TableConnection::Mode::Create), m_nameOrder(table.nameOrder), m_nameIndex(table.nameIndex())
 {
-    // The file is written once from scratch: a crash leaves a file that the
-    // next run replaces anyway, so no journal is needed.
+    // The file is written once from scratch and put in place only when it is
+    // complete: a crash leaves a file that nothing reads, so no journal is needed.
     m_connection.run(QStringLiteral("PRAGMA journal_mode = OFF"));
     m_connection.run(QStringLiteral("PRAGMA synchronous = OFF"));
-    m_connection.createTable(QFileInfo(fileName).completeBaseName(), columns);
+    m_connection.createTable(table.name, table.columnDeclarations());
 
     QStringList names;
-    for (const auto &[name, type] : columns) {
-        names << m_connection.column(name);
+    for (const FieldDefinition &field : table.fields) {
+        names << m_connection.column(field.name);
         // Named placeholders: Qt binds them without formatting a name for every value.
         m_placeholders << ":v" + QString::number(m_placeholders.size());
     }
@@ -42,18 +41,16 @@ void TableFile::append(const QVector<QVariant> &values)
     m_connection.exec(*m_insert);
 }
 
-void TableFile::addIndex(const QString &name, const QStringList &columns)
-{
-    // The cards read names ignoring letter case: the index has their collation.
-    QStringList quoted;
-    for (const QString &column : columns)
-        quoted << m_connection.column(column) + " COLLATE NOCASE";
-    m_connection.run(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                         .arg(TableConnection::quote(name), m_connection.table(), quoted.join(", ")));
-}
-
 void TableFile::finish()
 {
     m_insert.reset();
+    if (!m_nameOrder.isEmpty()) {
+        // The cards read names ignoring letter case: the index has their collation.
+        QStringList columns;
+        for (const QString &field : m_nameOrder)
+            columns << m_connection.column(field) + " COLLATE NOCASE";
+        m_connection.run(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                             .arg(TableConnection::quote(m_nameIndex), m_connection.table(), columns.join(", ")));
+    }
     m_connection.commit();
 }

@@ -123,8 +123,9 @@ QVector<Row> readRows(const QString &path, const QStringList &fields, const QStr
     QStringList quotedFields, quotedOrder;
     for (const QString &field : fields)
         quotedFields.append(table.column(field));
+    // Names as people write them ("de la Maza") sort as on the cards: ignoring letter case.
     for (const QString &field : order)
-        quotedOrder.append(table.column(field));
+        quotedOrder.append(table.column(field) + QStringLiteral(" COLLATE NOCASE"));
     QSqlQuery query = table.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                         .arg(quotedFields.join(", "), table.table(), quotedOrder.join(", ")));
     table.exec(query);
@@ -181,19 +182,22 @@ void fillSheet(Worksheet &sheet, const QString &title, const QStringList &headin
 
 } // namespace
 
-DraftdayBuilder::DraftdayBuilder(QString installFolder) : m_installFolder(std::move(installFolder))
+DraftdayBuilder::DraftdayBuilder(QString installFolder)
+    : DraftdayBuilder([baseball = QDir(QDir(installFolder).filePath(QStringLiteral("Baseball")))](
+                          const QString &fileName) { return baseball.filePath(fileName); })
 {
 }
 
+DraftdayBuilder::DraftdayBuilder(TableLocator locateTable) : m_locateTable(std::move(locateTable)) {}
+
 Biff5Workbook DraftdayBuilder::build() const
 {
-    const QDir baseball(QDir(m_installFolder).filePath(QStringLiteral("Baseball")));
     Biff5Workbook workbook;
     for (const PlayerTable &table : playerTables()) {
         const QStringList fields = QStringList{"POS_97"} + columnFields(table);
         const QStringList order = {table.lastNameField, "FRST_NM_97"};
         QHash<QString, Blocks> byPosition;
-        for (Row row : readRows(baseball.filePath(table.file), fields, order)) {
+        for (Row row : readRows(m_locateTable(table.file), fields, order)) {
             const QString position = row.takeFirst().toString();
             byPosition[position][blockOf(row.at(TeamColumn))].append(row);
         }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Builds the workbook "Draftday.xls" from the two player tables of the
 // database `Baseball` in an install folder: one sheet per position, each with
 // the players of the American League, then those of the National League, then
@@ -13,12 +15,18 @@ class DraftdayBuilder {
 public:
     static constexpr const char *FileName = "Draftday.xls";
 
+    // The file of a table ("BTRMAST.DB") to read.
+    using TableLocator = std::function<QString(const QString &fileName)>;
+
+    // From the tables in <installFolder>/Baseball.
     explicit DraftdayBuilder(QString installFolder);
+    // From the tables wherever they are in use.
+    explicit DraftdayBuilder(TableLocator locateTable);
 
     // Fails with the table's path and the database's message when a table
     // cannot be read.
     Biff5Workbook build() const;
 
 private:
-    QString m_installFolder;
+    TableLocator m_locateTable;
 };

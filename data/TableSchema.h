@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The nine tables of the database `Baseball` as the screens read them: every
+// field with its type and width, the fields the screens cannot do without,
+// the values they match exactly, and the indexes they step on. The demo
+// season is written from these definitions, and a season brought in from
+// elsewhere is checked against them.
+
+enum class FieldType { Integer, Real, Text };
+
+// The values a field may hold where a screen compares it letter for letter.
+enum class FieldValues {
+    Any,
+    HitterPosition,   // the hitter card's seven position codes
+    PitcherPosition,  // "SP", "RP"
+    TeamKey,          // the thirty team keys of the team menu
+    BannerName,       // a team with a banner bitmap in the install folder
+};
+
+struct FieldDefinition {
+    QString name;
+    FieldType type = FieldType::Text;
+    int width = 0;            // text: at most this many characters; 0 = any length
+    bool required = false;    // never empty: a screen keys on it
+    FieldValues values = FieldValues::Any;
+
+    // As declared in the table file: "INTEGER", "REAL", "VARCHAR(15)", "TEXT".
+    QString declaredType() const;
+};
+
+struct TableDefinition {
+    QString name;                  // "BTRMAST"
+    QVector<FieldDefinition> fields;
+    QStringList nameOrder;         // the cards' order (last name, first name); empty for other tables
+    QString key;                   // the field whose values are unique (the primary key), or empty
+
+    QString fileName() const { return name + QStringLiteral(".DB"); }
+    // The index the cards step on: the name order, ignoring letter case.
+    QString nameIndex() const { return name + QStringLiteral("_BY_NAME"); }
+    // A field by name, ignoring letter case as the screens do; -1 when none.
+    int fieldIndex(const QString &fieldName) const;
+    // The column declarations of a new table file, the key made primary.
+    QVector<QPair<QString, QString>> columnDeclarations() const;
+};
+
+namespace TableSchema {
+
+// In the order the program's start-up opens them.
+const QVector<TableDefinition> &tables();
+// "BTRMAST", "btrmast" or "BTRMAST.DB"; null when no table has that name.
+const TableDefinition *find(const QString &name);
+QStringList tableNames();
+// The values of a fixed list; empty for Any and for BannerName, whose values
+// are the banners that are installed.
+QStringList fixedValues(FieldValues values);
+
+}

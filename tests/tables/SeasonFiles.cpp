@@ -1,0 +1,114 @@
+#include "SeasonFiles.h"
+
+#include "data/TableSchema.h"
+#include "tools/tables/CsvReader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace SeasonFiles {
+
+QString installFolder() { return qEnvironmentVariable("QUILLOMET_TEST_SHARE"); }
+QString demoBaseball() { return installFolder() + "/Baseball"; }
+QByteArray fixture(const QString &name) { return read(QStringLiteral(TABLES_FIXTURE_DIR "/") + name); }
+
+QByteArray csv(const QString &table, const QList<Record> &records, const QStringList &header)
+{
+    QStringList names = header;
+    if (names.isEmpty())
+        for (const FieldDefinition &field : TableSchema::find(table)->fields)
+            names << field.name;
+    QByteArray text = names.join(',').toUtf8() + "\r\n";
+    for (const Record &record : records) {
+        QByteArrayList fields;
+        for (const QString &name : names)
+            fields << record.value(name);
+        text += fields.join(',') + "\r\n";
+    }
+    return text;
+}
+
+Record hitter(const Record &changes)
+{
+    Record record = {{"LST_NM_97", "Smith"}, {"FRST_NM_97", "Ozzie"}, {"POS_97", "SS"},
+                     {"TEAM_98", "Cubs"},    {"AGE", "30"},           {"BATAVG_97", "0.287"}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        record.insert(it.key(), it.value());
+    return record;
+}
+
+QByteArray widened(const QString &table, const QByteArray &partialCsv)
+{
+    // Read with the tool's own reader: the fixture's fields are copied as written.
+    QBuffer buffer;
+    buffer.setData(partialCsv);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer);
+    QStringList header;
+    QList<Record> records;
+    while (reader.next() == CsvReader::Result::Record) {
+        if (header.isEmpty()) {
+            for (int i = 0; i < reader.fieldCount(); ++i)
+                header << QString::fromUtf8(reader.field(i));
+            continue;
+        }
+        Record record;
+        for (int i = 0; i < reader.fieldCount(); ++i) {
+            const QByteArray value = reader.field(i).toByteArray();
+            const bool quote = reader.quoted(i);
+            record.insert(header[i], quote ? '"' + QByteArray(value).replace("\"", "\"\"") + '"' : value);
+        }
+        records << record;
+    }
+    return csv(table, records);
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+        files.insert(name, QFileInfo(QDir(folder).filePath(name)).isDir() ? QByteArray("(folder)")
+                                                                          : read(QDir(folder).filePath(name)));
+    return files;
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QString &name : QDir(from).entryList(QDir::Files))
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
+            qFatal("cannot copy %s", qPrintable(name));
+}
+
+ToolRun runTool(const QStringList &arguments, const QString &dataHome)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dataHome);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TABLES_TOOL), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("quillomet-tables did not finish: %s", qPrintable(arguments.join(' ')));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Files for the tests of a season of one's own: the demo season the build
+// made, the hand-written fixtures, CSV files put together field by field,
+// and runs of quillomet-tables itself.
+namespace SeasonFiles {
+
+QString installFolder();   // the build's share folder: the demo season and its banners
+QString demoBaseball();
+QByteArray fixture(const QString &name);
+
+// One record of a CSV file: field name -> the field exactly as written in the file.
+using Record = QMap<QString, QByteArray>;
+
+// A CSV file of a table: the header names every field of the table (or
+// those given), and each record leaves the fields it does not name empty.
+QByteArray csv(const QString &table, const QList<Record> &records, const QStringList &header = {});
+// A valid hitter record, with the given fields changed.
+Record hitter(const Record &changes = {});
+// A fixture naming some fields of its table, widened to all of them.
+QByteArray widened(const QString &table, const QByteArray &partialCsv);
+
+void write(const QString &path, const QByteArray &bytes);
+QByteArray read(const QString &path);
+// Every file in a folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> contents(const QString &folder);
+void copyFolder(const QString &from, const QString &to);
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+// Runs quillomet-tables with $XDG_DATA_HOME at dataHome.
+ToolRun runTool(const QStringList &arguments, const QString &dataHome);
+
+}

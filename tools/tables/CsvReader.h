@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QVector>
+
+class QIODevice;
+
+// Reads the records of a CSV file (RFC 4180) one at a time, holding no more
+// than one record in memory, so a file of any size streams through. Fields
+// come as raw bytes: decoding them is the caller's. Records end with LF or
+// CRLF; a quoted field may span lines, and every line counts. Blank lines
+// hold no record and are passed over.
+//
+// Qt has no CSV reader; this one is small and knows the line of every record,
+// which the messages need.
+class CsvReader {
+public:
+    // A record longer than this is taken for a quote that was never closed.
+    static constexpr qsizetype MaxRecordBytes = 1 << 20;
+
+    explicit CsvReader(QIODevice &device);
+
+    enum class Result { Record, End, Error };
+    // The next record. After an Error, error() and errorField() say what was
+    // wrong, and reading goes on with the record after it.
+    Result next();
+
+    int line() const { return m_line; }   // where the record (or the error) begins, from 1
+    int fieldCount() const { return int(m_ends.size()); }
+    QByteArrayView field(int index) const;
+    // Written in quotes: an empty quoted field is an empty text, not a missing value.
+    bool quoted(int index) const { return m_quoted[index]; }
+
+    const QString &error() const { return m_error; }
+    int errorField() const { return m_errorField; }   // 0-based, -1 for the record as a whole
+    qint64 bytesRead() const { return m_bytesRead; }
+
+private:
+    enum class Line { Appended, End, TooLong };
+    Line appendLine();
+    Result fail(int field, const QString &reason, bool lastRecord = false);
+
+    QIODevice &m_device;
+    QByteArray m_lineBuffer;  // what one read of a line fills
+    QByteArray m_text;        // the raw lines of the record being read
+    QByteArray m_values;      // its fields, unquoted, one after the other
+    QVector<qsizetype> m_ends;
+    QVector<bool> m_quoted;
+    int m_line = 0;
+    int m_nextLine = 1;
+    qint64 m_bytesRead = 0;
+    QString m_error;
+    int m_errorField = -1;
+    bool m_ended = false;   // after an error that leaves nothing readable
+};

@@ -1,0 +1,126 @@
+#include "tools/tables/CsvValues.h"
+
+#include "data/TableSchema.h"
+#include "platform/Failure.h"
+#include "tools/tables/TextDecoder.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool needsQuotes(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return true;   // "" is an empty text; an empty field is NULL
+    for (const char c : text)
+        if (c == ',' || c == '"' || c == '\n' || c == '\r')
+            return true;
+    return false;
+}
+
+// Numbers may stand between blanks, as some spreadsheets write them.
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && (bytes.front() == ' ' || bytes.front() == '\t'))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && (bytes.back() == ' ' || bytes.back() == '\t'))
+        bytes.chop(1);
+    return bytes;
+}
+
+template <typename Number>
+bool parseNumber(QByteArrayView bytes, Number &number)
+{
+    if (!bytes.isEmpty() && bytes.front() == '+')
+        bytes = bytes.sliced(1);
+    const char *end = bytes.data() + bytes.size();
+    const auto [stop, error] = std::from_chars(bytes.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+}
+
+namespace CsvValues {
+
+void appendText(QByteArray &line, QByteArrayView utf8)
+{
+    if (!needsQuotes(utf8)) {
+        line.append(utf8);
+        return;
+    }
+    line.append('"');
+    for (const char c : utf8) {
+        if (c == '"')
+            line.append('"');
+        line.append(c);
+    }
+    line.append('"');
+}
+
+bool append(QByteArray &line, const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    char digits[32];
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: {
+        const auto result = std::to_chars(digits, digits + sizeof digits, value.toLongLong());
+        line.append(digits, result.ptr - digits);
+        return true;
+    }
+    case QMetaType::Double: {
+        // Shortest form that reads back to the same double, in the C locale.
+        const auto result = std::to_chars(digits, digits + sizeof digits, value.toDouble());
+        line.append(digits, result.ptr - digits);
+        return true;
+    }
+    case QMetaType::QString:
+        appendText(line, value.toString().toUtf8());
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString quoted(const QString &text) { return '\'' + Failure::quote(text, 40) + '\''; }
+
+QString read(const FieldDefinition &field, QByteArrayView bytes, bool quotedField, TextDecoder &decoder, QVariant &value)
+{
+    if (bytes.contains('\0'))
+        return QStringLiteral("holds a NUL character: this is no text");
+    if (field.type == FieldType::Text) {
+        if (bytes.isEmpty() && !quotedField) {
+            value = QVariant();
+            return {};
+        }
+        QString text;
+        if (!decoder.decode(bytes, text))
+            return QStringLiteral("not text in the file's encoding (for a file saved by an older spreadsheet, try "
+                                  "--encoding windows-1252)");
+        value = text;
+        return {};
+    }
+
+    const QByteArrayView number = trimmed(bytes);
+    if (number.isEmpty()) {
+        value = QVariant();
+        return {};
+    }
+    if (field.type == FieldType::Integer) {
+        qint64 whole = 0;
+        if (!parseNumber(number, whole))
+            return QStringLiteral("%1 is not a whole number").arg(quoted(QString::fromUtf8(bytes)));
+        value = whole;
+        return {};
+    }
+    double real = 0;
+    if (!parseNumber(number, real) || !std::isfinite(real))
+        return QStringLiteral("%1 is not a number (write decimals with a point, as 0.287)")
+            .arg(quoted(QString::fromUtf8(bytes)));
+    value = real;
+    return {};
+}
+
+}

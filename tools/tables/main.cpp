@@ -1,0 +1,289 @@
+// quillomet-tables: a season of one's own in and out of the tables of the
+// database `Baseball`. See its manual page and docs/tables.md.
+
+#include "app/InstallFolder.h"
+#include "data/TableSchema.h"
+#include "platform/Failure.h"
+#include "platform/db/Database.h"
+#include "tools/tables/TableCheck.h"
+#include "tools/tables/TableExport.h"
+#include "tools/tables/TableImport.h"
+#include "tools/tables/UserFolder.h"
+#include "tools/tables/ValueRules.h"
+#include "tools/workbook/DraftdayBuilder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTextStream>
+
+#include <unistd.h>
+
+namespace {
+
+enum Status { Success = 0, BadData = 1, BadUsage = 2 };
+
+const char *const alias = "Baseball";
+
+const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS] [ARGUMENTS]
+
+  export [--data DIR] OUTDIR [TABLE...]   write each table (all nine by default) to OUTDIR/TABLE.csv
+  import [--data DIR] [--encoding NAME] FILE.csv...
+                                          replace the tables named by the files' base names
+  check [--data DIR]                      check the nine tables as the screens use them
+  workbook [--data DIR] FILE.xls          build the draft workbook from the tables in use
+  reset [TABLE...]                        remove your copies, so that the shipped tables are used
+
+Without --data, a table is read from your data folder when you have a copy
+there, from the shipped season otherwise, and imports go to your data folder:
+  your data folder:    %1
+  the shipped season:  %2
+With --data DIR, all nine tables are read and written in DIR.
+
+  --encoding NAME   utf-8 (the default, with or without a byte-order mark) or
+                    windows-1252, for files saved by older spreadsheets
+  -h, --help        show this text
+  -v, --version     show the version
+
+Tables: %3
+Exit status: 0 success, 1 bad data or a failure, 2 bad usage.
+)");
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+struct Context {
+    QString installFolder;
+    QString dataFolder;    // --data, or empty
+    Encoding encoding = Encoding::Utf8;
+
+    QString writeFolder() const { return dataFolder.isEmpty() ? userBaseballFolder() : dataFolder; }
+    QString tablePath(const TableDefinition &table) const { return Database::tablePath(alias, table.fileName()); }
+};
+
+int usageError(const QString &message)
+{
+    err() << "quillomet-tables: " << message << "\nTry 'quillomet-tables --help'.\n";
+    return BadUsage;
+}
+
+// The tables named on the command line, all nine when none is; false (and a
+// message) when a name is no table.
+bool tablesNamed(const QStringList &names, QVector<const TableDefinition *> &tables)
+{
+    for (const QString &name : names) {
+        const TableDefinition *table = TableSchema::find(name);
+        if (!table) {
+            usageError(QStringLiteral("%1 is no table; the tables are %2").arg(name, TableSchema::tableNames().join(' ')));
+            return false;
+        }
+        tables << table;
+    }
+    if (names.isEmpty())
+        for (const TableDefinition &table : TableSchema::tables())
+            tables << &table;
+    return true;
+}
+
+int exportTables(const Context &context, const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("export needs the folder to write to"));
+    const QDir folder(arguments.first());
+    QVector<const TableDefinition *> tables;
+    if (!tablesNamed(arguments.mid(1), tables))
+        return BadUsage;
+    if (!folder.mkpath("."))
+        throw Failure(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder.path())));
+    for (const TableDefinition *table : tables) {
+        const QString csv = folder.filePath(table->name + ".csv");
+        exportTable(context.tablePath(*table), csv);
+        out() << "Exported " << context.tablePath(*table) << " to " << csv << '\n';
+    }
+    return Success;
+}
+
+// Progress on a terminal: the file and how much of it is read, on one line
+// that is ended before anything else is written there.
+bool progressLineOpen = false;
+
+void showProgress(const QString &file, qint64 done, qint64 size)
+{
+    const int percent = size > 0 ? int(done * 100 / size) : 100;
+    progressLineOpen = percent < 100;
+    err() << '\r' << file << ": " << percent << '%' << (progressLineOpen ? "" : "\n");
+    err().flush();
+}
+
+int importTables(const Context &context, const QStringList &files)
+{
+    if (files.isEmpty())
+        return usageError(QStringLiteral("import needs one or more CSV files"));
+    QSet<const TableDefinition *> named;
+    for (const QString &file : files) {
+        const TableDefinition *table = TableImport::tableOf(file);
+        if (!table)
+            return usageError(QStringLiteral("%1 names no table: call the file after its table, as BTRMAST.csv "
+                                             "(the tables are %2)")
+                                  .arg(file, TableSchema::tableNames().join(' ')));
+        if (named.contains(table))
+            return usageError(QStringLiteral("%1 is the second file for the table %2").arg(file, table->name));
+        named.insert(table);
+    }
+    if (!TextDecoder(context.encoding).isValid())
+        throw Failure(QStringLiteral("This system cannot decode windows-1252 text"));
+
+    ImportSettings settings;
+    settings.folder = context.writeFolder();
+    settings.banners = installedBanners(context.installFolder);
+    settings.encoding = context.encoding;
+    if (::isatty(STDERR_FILENO))
+        settings.progress = showProgress;
+    const QStringList problems = TableImport(settings).run(files);
+    if (progressLineOpen)
+        err() << '\n';
+    for (const QString &problem : problems)
+        err() << problem << '\n';
+    if (!problems.isEmpty()) {
+        err() << "Nothing was imported: every table is as it was.\n";
+        return BadData;
+    }
+    for (const QString &file : files)
+        out() << "Imported " << file << " as " << QDir(settings.folder).filePath(TableImport::tableOf(file)->fileName())
+              << '\n';
+    return Success;
+}
+
+int checkTables(const Context &context, const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        return usageError(QStringLiteral("check takes no arguments"));
+    const TableCheck check(installedBanners(context.installFolder));
+    int problems = 0;
+    for (const TableDefinition &table : TableSchema::tables())
+        for (const QString &problem : check.check(table, context.tablePath(table))) {
+            out() << problem << '\n';
+            ++problems;
+        }
+    out() << (problems == 0 ? QStringLiteral("All nine tables are sound.")
+                            : QStringLiteral("%1 problems found.").arg(problems))
+          << '\n';
+    return problems == 0 ? Success : BadData;
+}
+
+int buildWorkbook(const Context &, const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError(QStringLiteral("workbook needs the one file to write"));
+    DraftdayBuilder([](const QString &fileName) { return Database::tablePath(alias, fileName); })
+        .build()
+        .save(arguments.first());
+    out() << "Wrote " << arguments.first() << '\n';
+    return Success;
+}
+
+int resetTables(const Context &, const QStringList &arguments)
+{
+    QVector<const TableDefinition *> tables;
+    if (!tablesNamed(arguments, tables))
+        return BadUsage;
+    const QDir folder(userBaseballFolder());
+    int removed = 0;
+    for (const TableDefinition *table : tables) {
+        QFile copy(folder.filePath(table->fileName()));
+        if (!copy.exists())
+            continue;
+        if (!copy.remove())
+            throw Failure(QStringLiteral("Cannot remove %1: %2").arg(copy.fileName(), copy.errorString()));
+        out() << "Removed " << copy.fileName() << '\n';
+        ++removed;
+    }
+    if (removed == 0)
+        out() << "No copy to remove in " << folder.path() << '\n';
+    return Success;
+}
+
+struct Command {
+    const char *name;
+    int (*run)(const Context &, const QStringList &);
+    bool takesData;
+    bool takesEncoding;
+};
+
+const Command commands[] = {
+    {"export", exportTables, true, false},   {"import", importTables, true, true},
+    {"check", checkTables, true, false},      {"workbook", buildWorkbook, true, false},
+    {"reset", resetTables, false, false},
+};
+
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("quillomet-tables");
+    QCoreApplication::setApplicationVersion(QUILLOMET_VERSION);
+
+    QCommandLineParser parser;
+    const QCommandLineOption data("data", "", "DIR");
+    const QCommandLineOption encoding("encoding", "", "NAME");
+    const QCommandLineOption help({"h", "help"}, "");
+    const QCommandLineOption version({"v", "version"}, "");
+    parser.addOptions({data, encoding, help, version});
+    if (!parser.parse(application.arguments()))
+        return usageError(parser.errorText());
+
+    Context context;
+    context.installFolder = InstallFolder::fromExecutable(QCoreApplication::applicationDirPath());
+    if (parser.isSet(help)) {
+        out() << usage.arg(userBaseballFolder(), QDir(context.installFolder).filePath("Baseball"),
+                           TableSchema::tableNames().join(' '));
+        return Success;
+    }
+    if (parser.isSet(version)) {
+        out() << "quillomet-tables " << QUILLOMET_VERSION << '\n';
+        return Success;
+    }
+
+    QStringList arguments = parser.positionalArguments();
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    const QString name = arguments.takeFirst();
+    const auto command = std::find_if(std::begin(commands), std::end(commands),
+                                      [&](const Command &c) { return name == QLatin1String(c.name); });
+    if (command == std::end(commands))
+        return usageError(QStringLiteral("unknown command '%1'").arg(name));
+    if (parser.isSet(data) && !command->takesData)
+        return usageError(QStringLiteral("%1 works on your data folder only; it takes no --data").arg(name));
+    if (parser.isSet(encoding) && !command->takesEncoding)
+        return usageError(QStringLiteral("only import takes --encoding"));
+    if (parser.isSet(encoding) && !encodingFromName(parser.value(encoding), context.encoding))
+        return usageError(QStringLiteral("unknown encoding '%1'; use utf-8 or windows-1252").arg(parser.value(encoding)));
+
+    if (parser.isSet(data)) {
+        context.dataFolder = parser.value(data);
+        if (!QFileInfo(context.dataFolder).isDir())
+            return usageError(QStringLiteral("--data %1: no such folder").arg(context.dataFolder));
+        Database::setAliasPath(alias, context.dataFolder);
+    } else {
+        Database::setAliasFolders(alias, {userBaseballFolder(), QDir(context.installFolder).filePath("Baseball")});
+    }
+    try {
+        return command->run(context, arguments);
+    } catch (const Failure &failure) {
+        err() << failure.text() << '\n';
+        return BadData;
+    }
+}

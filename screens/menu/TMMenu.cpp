@@ -180,6 +180,8 @@ void TMMenu::createPictures()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->document()->setDocumentMargin(1);
+    // The hint box ends the tab order, which then goes round to "SS".
+    Memo1->setTabChangesFocus(true);
     Look::setColors(Memo1, Look::black, Look::white);
 }
 

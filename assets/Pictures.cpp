@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <functional>
+
 namespace Pictures {
 
 namespace {
@@ -26,6 +28,14 @@ void save(const QImage &image, const QString &path)
         throw Failure(QStringLiteral("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
 }
 
+// The picture as "<name>.bmp" and its double-size version beside it as
+// "<name>@2x.bmp", the name the picture box looks for on a dense screen.
+void saveBothSizes(const std::function<QImage(int scale)> &draw, const QString &folder, const QString &name)
+{
+    save(draw(1), QDir(folder).filePath(name + ".bmp"));
+    save(draw(2), QDir(folder).filePath(name + "@2x.bmp"));
+}
+
 void makeFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
@@ -34,17 +44,19 @@ void makeFolder(const QString &folder)
 
 }
 
-QImage titleBanner()
+QImage titleBanner(int scale)
 {
-    QImage image(450, 40, QImage::Format_RGB32);
+    QImage image(450 * scale, 40 * scale, QImage::Format_RGB32);
     image.fill(titleGreen);
     QPainter painter(&image);
+    if (scale != 1)
+        painter.scale(scale, scale);
     QFont font("DejaVu Serif");
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPixelSize(30);
     painter.setFont(font);
-    const QRect area = image.rect();
+    const QRect area(0, 0, 450, 40);
     painter.setPen(titleShadow);
     painter.drawText(area.translated(2, 2), Qt::AlignCenter, "Quillomet");
     painter.setPen(titleYellow);
@@ -59,11 +71,13 @@ QImage titleBanner()
     return image;
 }
 
-QImage fieldPicture()
+QImage fieldPicture(int scale)
 {
-    QImage image(268, 234, QImage::Format_RGB32);
+    QImage image(268 * scale, 234 * scale, QImage::Format_RGB32);
     image.fill(fieldGreen);
     QPainter painter(&image);
+    if (scale != 1)
+        painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
 
     const QPoint home(135, 189);
@@ -97,18 +111,18 @@ QImage fieldPicture()
     return image;
 }
 
-QString bannerFileName(const QString &nickname)
+QString bannerName(const QString &nickname)
 {
-    return (nickname == "A's" ? QStringLiteral("AS") : nickname) + ".bmp";
+    return nickname == "A's" ? QStringLiteral("AS") : nickname;
 }
 
 void writePictures(const QString &installFolder)
 {
     const QString folder = QDir(installFolder).filePath("pictures");
     makeFolder(folder);
-    save(titleBanner(), QDir(folder).filePath("title.bmp"));
-    save(stadium(), QDir(folder).filePath("stadium.bmp"));
-    save(fieldPicture(), QDir(folder).filePath("field.bmp"));
+    saveBothSizes(titleBanner, folder, "title");
+    saveBothSizes(stadium, folder, "stadium");
+    saveBothSizes(fieldPicture, folder, "field");
 }
 
 QStringList writeTeamBanners(const QString &installFolder)
@@ -116,8 +130,9 @@ QStringList writeTeamBanners(const QString &installFolder)
     makeFolder(installFolder);
     QStringList written;
     for (const Team &team : allTeams()) {
-        written << bannerFileName(team.nickname);
-        save(teamBanner(team), QDir(installFolder).filePath(written.last()));
+        const QString name = bannerName(team.nickname);
+        saveBothSizes([&team](int scale) { return teamBanner(team, scale); }, installFolder, name);
+        written << name + ".bmp" << name + "@2x.bmp";
     }
     return written;
 }

@@ -219,14 +219,18 @@ void drawMarkings(QPainter &painter)
 
 }
 
-QImage stadium()
+QImage stadium(int scale)
 {
-    QImage image(500, 350, QImage::Format_RGB32);
-    // The crowd and the skyline are scattered the same way on every run.
+    const QSize size(500, 350);
+    QImage image(size * scale, QImage::Format_RGB32);
+    // The crowd and the skyline are scattered the same way on every run, and
+    // at every size.
     Random random(350500);
     QPainter painter(&image);
-    drawCity(painter, random, image.size());
-    drawStands(painter, random, image.size());
+    if (scale != 1)
+        painter.scale(scale, scale);
+    drawCity(painter, random, size);
+    drawStands(painter, random, size);
     drawScoreboardAndLights(painter, random);
     const QPainterPath field = playingField();
     drawGrass(painter, field);

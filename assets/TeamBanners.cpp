@@ -93,12 +93,14 @@ void drawBall(QPainter &painter, const QPoint &centre, int radius, const QColor 
 
 }
 
-QImage teamBanner(const Team &team)
+QImage teamBanner(const Team &team, int scale)
 {
     const ClubColours colours = clubColours().value(team.key);
-    QImage image(305, 73, QImage::Format_RGB32);
+    QImage image(305 * scale, 73 * scale, QImage::Format_RGB32);
     image.fill(colours.field);
     QPainter painter(&image);
+    if (scale != 1)
+        painter.scale(scale, scale);
 
     // Trim stripes top and bottom, in the lettering colour edged with the trim.
     painter.fillRect(0, 3, 305, 4, colours.lettering);

@@ -1,11 +1,15 @@
 #include "platform/controls/TDBEdit.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Look.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -34,8 +38,9 @@ private:
 
 } // namespace
 
-TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent)
+TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent), m_designedFont(font())
 {
+    connect(this, &QLineEdit::textChanged, this, &TDBEdit::fitText);
     m_link.onDataChange = [this] { refresh(); };
     m_link.onEditingChange = [this] {
         if (!m_link.editing())
@@ -178,4 +183,34 @@ void TDBEdit::focusOutEvent(QFocusEvent *event)
         }
     }
     QLineEdit::focusOutEvent(event);
+}
+
+void TDBEdit::changeEvent(QEvent *event)
+{
+    // A font set from outside is the designed one; the fitted ones are ours.
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_designedFont = font();
+        fitText();
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void TDBEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void TDBEdit::fitText()
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // The line edit keeps two pixels free at either side, and one for the cursor.
+    const QFont fitted = Look::fittedFont(m_designedFont, text(), contents.width() - 2 * 2 - 1);
+    if (fitted == font())
+        return;
+    QScopedValueRollback fitting(m_fitting, true);
+    setFont(fitted);
 }

@@ -7,7 +7,9 @@
 // A one-line box bound to one field. It takes at most the field's width; the
 // first key that would change its text asks its data source for edit (a new
 // record on an empty view); Escape puts back the field's value and selects it
-// all; leaving the box stores a changed text in the field.
+// all; leaving the box stores a changed text in the field. Its text is
+// condensed as far as it needs to fit the box: the stand-in font runs wider
+// than the one the boxes were designed for.
 class TDBEdit : public QLineEdit {
     Q_OBJECT
 
@@ -23,6 +25,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool beginChange();
@@ -30,9 +34,12 @@ private:
     void refresh();
     void applyWidth();
     bool acceptsNumberText(const QString &text) const;
+    void fitText();
 
     TFieldDataLink m_link;
     int m_ownMaxLength = 0;
     bool m_modified = false;
     bool m_refreshing = false;
+    QFont m_designedFont;
+    bool m_fitting = false;
 };

@@ -1,10 +1,13 @@
 #include "platform/controls/TDBGrid.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Look.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -13,20 +16,11 @@ constexpr int fetchBlock = 64;
 // The indicator column: narrow, its marker drawn in a small font.
 constexpr int indicatorWidth = 11;
 constexpr int indicatorFontPixels = 9;
-// Room around a cell's or a title's text, the grid line included.
-constexpr int textMargins = 8;
-// Characters a text field without a declared width shows.
-constexpr int unsizedTextWidth = 20;
 
-// The default display width of a field, in characters.
-int displayWidth(const TColumn &column)
+// Room the style leaves beside a cell's text, either side.
+int cellTextMargin(const QWidget *grid)
 {
-    switch (column.kind) {
-    case TColumn::Kind::Integer: return 6;
-    case TColumn::Kind::Real: return 10;
-    case TColumn::Kind::Text: break;
-    }
-    return column.width > 0 ? column.width : unsizedTextWidth;
+    return grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
 }
 
 // The indicator column: one fixed width, every row one fixed height. Qt's
@@ -47,6 +41,44 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int) const override { return {indicatorWidth, defaultSectionSize()}; }
+};
+
+// Room the style leaves beside a title's text, either side.
+int titleTextMargin(const QWidget *titles)
+{
+    return titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+}
+
+// A cell whose text is wider than its column shows it condensed to fit.
+class FittingCells final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int width = option->rect.width() - 2 * cellTextMargin(option->widget);
+        option->font = Look::fittedFont(option->font, option->text, width);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
+
+// The title row: a title wider than its column shows condensed to fit.
+class FittingTitles final : public QHeaderView {
+public:
+    explicit FittingTitles(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setTextElideMode(Qt::ElideNone);
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int section) const override
+    {
+        const QString title = model()->headerData(section, orientation()).toString();
+        painter->setFont(Look::fittedFont(font(), title, rect.width() - 2 * titleTextMargin(this)));
+        QHeaderView::paintSection(painter, rect, section);
+    }
 };
 
 } // namespace
@@ -229,7 +261,20 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDBGridModel
 {
     auto *indicators = new IndicatorColumn(this);
     setVerticalHeader(indicators);
+    setHorizontalHeader(new FittingTitles(this));
+    setItemDelegate(new FittingCells(this));
     setModel(m_model);
+    // A grid is white with grey lines and grey titles, whatever the colour
+    // of the window it lies on (the style draws the lines a shade darker
+    // than the window colour).
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Look::window);
+    colours.setColor(QPalette::Window, Look::buttonFace);
+    colours.setColor(QPalette::Button, Look::buttonFace);
+    colours.setColor(QPalette::Text, Look::black);
+    colours.setColor(QPalette::WindowText, Look::black);
+    colours.setColor(QPalette::ButtonText, Look::black);
+    setPalette(colours);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
@@ -252,6 +297,8 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDBGridModel
 
     connect(m_model, &TDBGridModel::currentRowChanged, this, &TDBGrid::showCurrentRow);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TDBGrid::applyColumnWidths);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { widenToFit(first, last); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { moveTable(current); });
 }
@@ -338,16 +385,31 @@ void TDBGrid::applyRowHeight()
 
 void TDBGrid::applyColumnWidths()
 {
-    for (int section = 0; section < m_columns.size() && section < m_model->columnCount(); ++section)
-        setColumnWidth(section, m_columns[section].width > 0 ? m_columns[section].width : defaultWidth(section));
+    for (int section = 0; section < m_columns.size() && section < m_model->columnCount(); ++section) {
+        const int designed = m_columns[section].width;
+        setColumnWidth(section, designed > 0 ? designed : titleWidth(section));
+    }
+    widenToFit(0, m_model->rowCount() - 1);
 }
 
-int TDBGrid::defaultWidth(int section) const
+int TDBGrid::titleWidth(int section) const
 {
-    const TTable *table = m_model->table();
-    const int column = m_model->tableColumn(section);
-    const int characters = table && column >= 0 ? displayWidth(table->Columns().at(column)) : unsizedTextWidth;
-    const int cells = characters * fontMetrics().averageCharWidth() + textMargins;
-    const int title = horizontalHeader()->fontMetrics().horizontalAdvance(m_columns[section].field) + textMargins;
-    return qMax(cells, title);
+    const QHeaderView *titles = horizontalHeader();
+    return titles->fontMetrics().horizontalAdvance(m_columns[section].field) + 2 * titleTextMargin(titles);
+}
+
+void TDBGrid::widenToFit(int firstRow, int lastRow)
+{
+    // A column without a width of its own is as wide as its title and the
+    // values it shows; it widens as further rows are read, never narrows.
+    const QFontMetrics cells = fontMetrics();
+    const int room = 2 * cellTextMargin(this) + (showGrid() ? 1 : 0);
+    for (int section = 0; section < m_columns.size() && section < m_model->columnCount(); ++section) {
+        if (m_columns[section].width > 0)
+            continue;
+        int width = columnWidth(section);
+        for (int row = firstRow; row <= lastRow; ++row)
+            width = qMax(width, cells.horizontalAdvance(m_model->index(row, section).data().toString()) + room);
+        setColumnWidth(section, width);
+    }
 }

@@ -28,8 +28,6 @@ public:
     int currentRow() const { return m_currentRow; }
     // Every record of the table, read or not.
     int recordCount() const { return m_recordCount; }
-    // The table column of a listed field; -1 when the table has none.
-    int tableColumn(int section) const { return m_tableColumns.value(section, -1); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -70,7 +68,7 @@ class TDBGrid : public QTableView {
 public:
     struct Column {
         QString field;
-        int width = 0;   // pixels; 0 = the field's default display width
+        int width = 0;   // pixels; 0 = as wide as the title and the values shown
     };
 
     explicit TDBGrid(QWidget *parent = nullptr);
@@ -90,7 +88,8 @@ private:
     void moveTable(const QModelIndex &current);
     void applyRowHeight();
     void applyColumnWidths();
-    int defaultWidth(int section) const;
+    int titleWidth(int section) const;
+    void widenToFit(int firstRow, int lastRow);
     int rowsPerPage() const;
 
     TDBGridModel *m_model;

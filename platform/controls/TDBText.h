@@ -4,7 +4,9 @@
 
 #include <QLabel>
 
-// A label showing one field of the current record.
+// A label showing one field of the current record, as plain text. The text
+// is condensed as far as it needs to fit the box: the stand-in font runs
+// wider than the one the boxes were designed for.
 class TDBText : public QLabel {
     Q_OBJECT
 
@@ -12,6 +14,9 @@ public:
     explicit TDBText(QWidget *parent = nullptr);
     void SetDataSource(TDataSource *source) { m_link.SetDataSource(source); refresh(); }
     void SetDataField(const QString &field) { m_link.FieldName = field; refresh(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void refresh();

@@ -87,11 +87,8 @@ private:
     bool m_valid = false;
 };
 
-} // namespace
-
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
-
-void TImage::LoadFromFile(const QString &path)
+// Reads a bitmap file whole, or fails without having decoded anything.
+QImage readBitmap(const QString &path)
 {
     // Only a regular file: a FIFO or a device in its place would block the
     // read for ever.
@@ -102,16 +99,53 @@ void TImage::LoadFromFile(const QString &path)
     if (!BitmapHeader(file.peek(BitmapHeader::headSize), file.size()).valid())
         throw Failure(notValid);
     QImageReader reader(&file, "bmp");
-    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
+    reader.setAllocationLimit(int(TImage::maxPixels * 4 / (1024 * 1024)) + 1);
     const QImage picture = reader.read();
     if (picture.isNull())
         throw Failure(notValid);
+    return picture;
+}
+
+} // namespace
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+void TImage::SetStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+QString TImage::doubleSizePath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    const qsizetype name = path.lastIndexOf('/') + 1;
+    return dot > name ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
+}
+
+void TImage::LoadFromFile(const QString &path)
+{
+    QImage picture = readBitmap(path);
+    if (devicePixelRatioF() > 1 && QFile::exists(doubleSizePath(path))) {
+        // Drawn at the screen's own density, the picture stays as sharp as
+        // the text beside it; without a good double-size file it is enlarged.
+        try {
+            QImage sharp = readBitmap(doubleSizePath(path));
+            sharp.setDevicePixelRatio(2);
+            picture = sharp;
+        } catch (const Failure &) {
+        }
+    }
     SetPicture(picture);
 }
 
-QImage TImage::ReadPicture(const QString &path)
+void TImage::LoadArtwork(const QString &path)
 {
-    return QFileInfo(path).isFile() ? QImage(path) : QImage();
+    try {
+        LoadFromFile(path);
+    } catch (const Failure &) {
+        SetPicture(QImage());
+    }
 }
 
 void TImage::SetPicture(const QImage &picture)
@@ -125,5 +159,8 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(rect(), m_picture);
+    if (m_stretch)
+        painter.drawImage(rect(), m_picture);
+    else
+        painter.drawImage(QPoint(0, 0), m_picture);
 }

@@ -4,23 +4,29 @@
 #include <QWidget>
 
 // A picture box: its picture is drawn stretched over the whole box, without
-// keeping proportions. It starts empty.
+// keeping proportions, or unscaled from its top left corner. It starts empty.
 class TImage : public QWidget {
     Q_OBJECT
 
 public:
     explicit TImage(QWidget *parent = nullptr);
 
+    void SetStretch(bool stretch);
     // Replaces the picture with a Windows bitmap file. Failures: "Cannot open
     // file <path>" when the file cannot be read, "Bitmap image is not valid"
     // when it is not a complete bitmap of a sensible size. On failure the
-    // previous picture stays.
+    // previous picture stays. On a screen with more device pixels than
+    // logical ones, a valid double-size version beside the file
+    // ("name@2x.bmp") is drawn in its place, at the same size.
     void LoadFromFile(const QString &path);
+    // The program's own artwork: a file that is missing, broken or not a
+    // regular file (a FIFO would block the read) leaves the box empty.
+    void LoadArtwork(const QString &path);
     void SetPicture(const QImage &picture);
-    // A picture file of the program, or a blank picture when the path is
-    // not a regular file (a FIFO or a device would block the read).
-    static QImage ReadPicture(const QString &path);
     const QImage &Picture() const { return m_picture; }
+
+    // "name@2x.bmp" beside "name.bmp".
+    static QString doubleSizePath(const QString &path);
 
     // Bitmaps larger than this many pixels are refused before any decoding.
     static constexpr qint64 maxPixels = 1024 * 1024;
@@ -30,4 +36,5 @@ protected:
 
 private:
     QImage m_picture;
+    bool m_stretch = true;
 };

@@ -67,16 +67,11 @@ void Application::show(TForm *form)
             // A window still maximized from its last showing keeps the
             // desktop's size: moving it would shrink it to its restored place.
             if (!form->isMaximized())
-                form->setGeometry(form->designedGeometry());
+                form->placeAtDesign();
             form->showMaximized();
         } else {
-            // The designed size is the outer one, frame included.
-            const QRect designed = form->designedGeometry();
-            form->resize(designed.size());
-            form->move(designed.topLeft());
+            form->placeAtDesign();
             form->show();
-            const QSize frame = form->frameGeometry().size() - form->size();
-            form->resize(designed.size() - frame);
         }
     } else if (form->isMinimized()) {
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);

@@ -1,5 +1,6 @@
 #include "platform/forms/Look.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,6 +25,23 @@ QFont Look::sansFont(int pixelSize, bool bold)
     // captions were fitted to that font's width.
     font.setStretch(90);
     return font;
+}
+
+QFont Look::fittedFont(const QFont &font, const QString &text, int width)
+{
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    if (natural <= width || width <= 0)
+        return font;
+    QFont fitted = font;
+    const int designed = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+    // Widths follow the stretch only roughly (glyphs snap to pixels): start
+    // from the proportion and condense on until the text fits.
+    for (int stretch = qMax(1, designed * width / natural); stretch >= 1; --stretch) {
+        fitted.setStretch(stretch);
+        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+            break;
+    }
+    return fitted;
 }
 
 void Look::setColors(QWidget *widget, const QColor &text, const QColor &background)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QMargins>
 #include <QMainWindow>
 #include <QRect>
+#include <QTimer>
 
 #include <functional>
 
@@ -42,6 +44,12 @@ public:
     // Show and close as the application object does them.
     void Show();
     void Close();
+    // Gives the window its designed outer size and place: the restored one
+    // of a maximized screen, the opening one of a designed window.
+    void placeAtDesign();
+    // The window manager may have framed the window anew: once things have
+    // settled, the window's outer size and place are kept.
+    void frameMayHaveChanged();
 
     // Connects a button's click to a handler that runs under the default
     // failure handler.
@@ -60,10 +68,21 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void followFrame();
+    void applyOuter();
+
     QScrollArea *m_scroll;
     QWidget *m_client;
     Placement m_placement = Placement::Maximized;
     QRect m_designed;
+    // The outer rectangle the window keeps in its normal state, and the
+    // frame that its client geometry was worked out with. The window manager
+    // reports the frame only after the window is shown, and may change it.
+    QRect m_outer;
+    QMargins m_frame;
+    QTimer m_frameSettling;
 };

@@ -166,7 +166,7 @@ void PlayerCard::createFieldPicture(const CardLayout &layout)
     // The picture is part of the program, not of its data: without the file
     // the box stays empty, as the main menu's pictures do.
     Image1 = place(new TImage(client()), "Image1", {376, 0, 265, 185});
-    Image1->SetPicture(TImage::ReadPicture(InstallFolder::path() + "pictures/field.bmp"));
+    Image1->LoadArtwork(InstallFolder::path() + "pictures/field.bmp");
 
     for (const CardLayout::DiagramBox &box : layout.diagram)
         bound(centredLabel<TDBText>(client(), box.field, box.place, Look::sansFont(box.fontPixels, true),

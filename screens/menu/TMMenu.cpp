@@ -135,12 +135,12 @@ const QVector<MenuRow> &menuRows()
     return menus;
 }
 
-QLabel *picture(QLabel *label, const QString &file)
+TImage *picture(TImage *image, const QString &file)
 {
     // Drawn unscaled from the top left corner: the frame cuts off the rest.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setPixmap(QPixmap::fromImage(TImage::ReadPicture(InstallFolder::path() + "pictures/" + file)));
-    return label;
+    image->SetStretch(false);
+    image->LoadArtwork(InstallFolder::path() + "pictures/" + file);
+    return image;
 }
 
 } // namespace
@@ -166,8 +166,8 @@ void TMMenu::run(const Action &action)
 
 void TMMenu::createPictures()
 {
-    Image2 = picture(place(new QLabel(client()), "Image2", {16, 8, 449, 41}), "title.bmp");
-    Image1 = picture(place(new QLabel(client()), "Image1", {8, 56, 473, 337}), "stadium.bmp");
+    Image2 = picture(place(new TImage(client()), "Image2", {16, 8, 449, 41}), "title.bmp");
+    Image1 = picture(place(new TImage(client()), "Image1", {8, 56, 473, 337}), "stadium.bmp");
 
     Label1 = place(new QLabel("REPORTS", client()), "Label1", {488, 64, 145, 33});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -180,6 +180,8 @@ void TMMenu::createPictures()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->document()->setDocumentMargin(1);
+    // The hint box ends the tab order, which then goes round to "SS".
+    Memo1->setTabChangesFocus(true);
     Look::setColors(Memo1, Look::black, Look::white);
 }
 

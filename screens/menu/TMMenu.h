@@ -5,6 +5,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TImage;
 
 // The main menu: the stadium picture with a button on each field position,
 // the column of report buttons, and the menu bar with the same actions and
@@ -23,8 +24,8 @@ public:
 
     TMMenu();
 
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
+    TImage *Image1 = nullptr;
+    TImage *Image2 = nullptr;
     QLabel *Label1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
 

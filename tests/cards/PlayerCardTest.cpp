@@ -535,6 +535,24 @@ private slots:
         QVERIFY(!caption(pitchers, "DH:"));
     }
 
+    void theLongestValuesFitTheirBoxes()
+    {
+        // A 15-letter last name, a 12-letter first name, a 12-letter club.
+        install->query("BTRMAST.DB", "UPDATE BTRMAST SET LST_NM_97 = 'WOJCIECHOWSKIJR', FRST_NM_97 = 'BARTHOLOMEWJ', "
+                                     "TEAM_97 = 'Diamondbacks' WHERE LST_NM_97 = 'LONGNAMEPLAY'");
+        PlayerCard *c = card("secbase");
+        open(c, "SS");
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        c->Edit1->setText("WOJ");
+        c->Button1->click();
+        QCOMPARE(player(c), QString("WOJCIECHOWSKIJR BARTHOLOMEWJ"));
+        for (const char *field : {"LST_NM_97", "FRST_NM_97", "TEAM_97"}) {
+            auto *box = c->findChild<TDBText *>(field);
+            // Inside the outline that statistics cells draw round themselves.
+            QVERIFY2(textClearOfEdges(box, box->rect().adjusted(1, 1, -1, -1)), field);
+        }
+    }
+
     void theWriteUpAndPositionShow()
     {
         PlayerCard *c = card("starters");

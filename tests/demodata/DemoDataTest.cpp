@@ -594,6 +594,10 @@ void DemoDataTest::picturesAre256ColourBitmapsOfTheirSize_data()
     QTest::newRow("stadium") << "pictures/stadium.bmp" << QSize(500, 350);
     QTest::newRow("field") << "pictures/field.bmp" << QSize(268, 234);
     QTest::newRow("banner") << "AS.bmp" << QSize(305, 73);
+    QTest::newRow("title at double size") << "pictures/title@2x.bmp" << QSize(900, 80);
+    QTest::newRow("stadium at double size") << "pictures/stadium@2x.bmp" << QSize(1000, 700);
+    QTest::newRow("field at double size") << "pictures/field@2x.bmp" << QSize(536, 468);
+    QTest::newRow("banner at double size") << "Red Sox@2x.bmp" << QSize(610, 146);
 }
 
 void DemoDataTest::picturesAre256ColourBitmapsOfTheirSize()
@@ -620,12 +624,15 @@ void DemoDataTest::picturesShowTheirColoursWhereTheyBelong()
         lettered = QColor(title.pixel(x, 20)) == QColor(255, 255, 189);
     QVERIFY(lettered);
 
-    const QImage field(m_install.filePath("pictures/field.bmp"));
-    for (const QPoint &base : {QPoint(135, 189), QPoint(177, 147), QPoint(135, 111), QPoint(93, 147)})
-        QCOMPARE(QColor(field.pixel(base)), QColor(Qt::white));
-    QCOMPARE(QColor(field.pixel(135, 95)), QColor(128, 0, 0));    // infield dirt beyond second base
-    QCOMPARE(QColor(field.pixel(135, 135)), QColor(0, 128, 0));   // the grass of the diamond
-    QCOMPARE(QColor(field.pixel(20, 220)), QColor(0, 128, 0));
+    // The double-size field is the same picture, drawn finer.
+    for (const auto &[file, scale] : {std::pair{"pictures/field.bmp", 1}, {"pictures/field@2x.bmp", 2}}) {
+        const QImage field(m_install.filePath(file));
+        for (const QPoint &base : {QPoint(135, 189), QPoint(177, 147), QPoint(135, 111), QPoint(93, 147)})
+            QCOMPARE(QColor(field.pixel(base * scale)), QColor(Qt::white));
+        QCOMPARE(QColor(field.pixel(QPoint(135, 95) * scale)), QColor(128, 0, 0));    // infield dirt beyond second base
+        QCOMPARE(QColor(field.pixel(QPoint(135, 135) * scale)), QColor(0, 128, 0));   // the grass of the diamond
+        QCOMPARE(QColor(field.pixel(QPoint(20, 220) * scale)), QColor(0, 128, 0));
+    }
 }
 
 void DemoDataTest::everyClubOfThePlayerTablesHasItsBanner()

@@ -6,6 +6,7 @@
 #include "screens/menu/TMMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -161,20 +162,21 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
-    void tabOrderStartsOnShortstop()
+    void tabOrderStartsOnShortstopAndGoesRound()
     {
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button1"));
         QStringList order;
-        QWidget *w = menu->findChild<QPushButton *>("Button1");
-        QCOMPARE(menu->focusWidget(), w);
-        for (int i = 0; i < 23; ++i, w = w->nextInFocusChain()) {
-            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() || !w->isVisibleTo(menu))
-                w = w->nextInFocusChain();
-            order << w->objectName();
+        for (int i = 0; i < 23; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
-                                     "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14",
+        // The hint box passes the Tab key on instead of typing it.
+        QCOMPARE(order, (QStringList{"Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
+                                     "Button9", "Button10", "Button11", "Button12", "Button13", "Button14",
                                      "Button15", "Button16", "Button17", "Button18", "Button19", "Button21",
-                                     "Button22", "Button23", "Memo1"}));
+                                     "Button22", "Button23", "Memo1", "Button1"}));
+        QCOMPARE(menu->Memo1->toPlainText(), QString("To View a player, \nclick on the player's \nposition."));
     }
 
     void enterOnShortstopOpensTheHitterCard()

@@ -266,9 +266,14 @@ private slots:
         QCOMPARE(tableRowsOnDisk(), 0);
     }
 
-    void columnsTakeTheirWidthOrTheFieldsDefault()
+    void columnsTakeTheirWidthOrFitTitleAndValues()
     {
-        install->createTable("WIDTHS.DB", {"\"Wide\" VARCHAR(20)", "\"Narrow\" VARCHAR(2)", "\"A Long Title\" VARCHAR(1)"}, {});
+        // Declared widths far beyond the values: the values count, not the type.
+        QList<QVariantList> rows;
+        for (int i = 0; i < 100; ++i)
+            rows.append({i == 90 ? "A VALUE READ LATE, LONGER" : "SHORT", "AB", 0.25});
+        install->createTable("WIDTHS.DB", {"\"Wide\" VARCHAR(40)", "\"Narrow\" VARCHAR(40)", "\"A Long Title\" REAL"},
+                             rows);
         TTable widths;
         widths.DatabaseName = "Baseball";
         widths.TableName = "WIDTHS.DB";
@@ -280,17 +285,64 @@ private slots:
         widthGrid.SetTitleFont(Look::sansFont(11));
         widthGrid.SetColumns({{"Wide"}, {"Narrow"}, {"A Long Title"}, {"Wide", 35}});
         widthGrid.SetDataSource(&widthSource);
-        QVERIFY(widthGrid.columnWidth(0) > widthGrid.columnWidth(1));
-        QVERIFY(widthGrid.columnWidth(0) >= 20 * widthGrid.fontMetrics().averageCharWidth());
-        QVERIFY(widthGrid.columnWidth(2)
-                > widthGrid.horizontalHeader()->fontMetrics().horizontalAdvance("A Long Title"));
+        const QFontMetrics cells = widthGrid.fontMetrics();
+        const QFontMetrics titles = widthGrid.horizontalHeader()->fontMetrics();
+        const auto fits = [&](int section, const QFontMetrics &metrics, const QString &text) {
+            const int width = widthGrid.columnWidth(section);
+            return width > metrics.horizontalAdvance(text) && width < metrics.horizontalAdvance(text) + 16;
+        };
+        QVERIFY(fits(0, cells, "SHORT"));
+        QVERIFY(fits(1, titles, "Narrow"));
+        QVERIFY(fits(2, titles, "A Long Title"));
         QCOMPARE(widthGrid.columnWidth(3), 35);
 
-        // Larger cells, wider default columns.
-        const int before = widthGrid.columnWidth(0);
-        widthGrid.setFont(Look::sansFont(24));
-        QVERIFY(widthGrid.columnWidth(0) > before);
+        // Rows read later widen a column to their values.
+        widths.Last();
+        QVERIFY(fits(0, cells, "A VALUE READ LATE, LONGER"));
         QCOMPARE(widthGrid.columnWidth(3), 35);
+    }
+
+    void gridIsWhiteWithGreyLinesOnAnyWindow()
+    {
+        open(3);
+        QPalette green = window->palette();
+        green.setColor(QPalette::Window, QColor(0, 128, 0));
+        window->setPalette(green);
+        window->setAutoFillBackground(true);
+        const QImage image = grid->grab().toImage();
+        const QPoint origin = grid->viewport()->geometry().topLeft();
+        const int rowHeight = grid->rowHeight(0);
+        // Past the last column; the line under the first row.
+        const int pastLastColumn = grid->columnViewportPosition(2) + grid->columnWidth(2) + 10;
+        QCOMPARE(image.pixelColor(origin + QPoint(pastLastColumn, rowHeight / 2)), QColor(Qt::white));
+        const QColor line = image.pixelColor(origin + QPoint(5, rowHeight - 1));
+        QVERIFY2(line.red() == line.green() && line.green() == line.blue() && line.red() < 255,
+                 qPrintable(line.name()));
+    }
+
+    void valuesWiderThanTheirColumnAreFitted()
+    {
+        install->createTable("NARROW.DB", {"\"Code\" VARCHAR(1)", "\"Last Name\" VARCHAR(15)"},
+                             {{"R", "WOJCIECHOWSKIJR"}});
+        table = std::make_unique<TTable>();
+        table->DatabaseName = "Baseball";
+        table->TableName = "NARROW.DB";
+        table->Open();
+        source = std::make_unique<TDataSource>();
+        source->SetDataSet(table.get());
+        window = std::make_unique<QWidget>();
+        grid = new TDBGrid(window.get());
+        grid->setGeometry(0, 0, 300, 100);
+        grid->setFont(Look::sansFont(16));
+        grid->SetTitleFont(Look::sansFont(11));
+        grid->SetColumns({{"Code", 24}, {"Last Name", 90}});
+        grid->SetDataSource(source.get());
+        grid->setCurrentIndex(QModelIndex());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        const QRect cell = grid->visualRect(grid->gridModel()->index(0, 1)).adjusted(0, 0, -1, -1);
+        QVERIFY(textClearOfEdges(grid->viewport(), cell));
     }
 
     void postedRecordsShowInTheGrid()

@@ -137,6 +137,36 @@ private slots:
         }
         QVERIFY(image.Picture().isNull());
     }
+    // Runs at 100 % and, as a test of its own, at 200 %.
+    void picturesFollowTheScreenDensity()
+    {
+        const QString path = install->path() + "Dense.bmp";
+        QImage plain(40, 10, QImage::Format_RGB32);
+        plain.fill(Qt::red);
+        QVERIFY(plain.save(path, "BMP"));
+        QImage sharp(80, 20, QImage::Format_RGB32);
+        sharp.fill(Qt::blue);
+        QVERIFY(sharp.save(TImage::doubleSizePath(path), "BMP"));
+        QCOMPARE(TImage::doubleSizePath(path), install->path() + "Dense@2x.bmp");
+
+        TImage image;
+        image.resize(40, 10);
+        const bool dense = image.devicePixelRatioF() >= 2;
+        image.LoadFromFile(path);
+        QCOMPARE(image.Picture().pixelColor(0, 0), dense ? QColor(Qt::blue) : QColor(Qt::red));
+        // Drawn at the box's size, one picture pixel to one screen pixel.
+        const QImage shown = image.grab().toImage();
+        QCOMPARE(shown.size(), QSize(40, 10) * (dense ? 2 : 1));
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), image.Picture().pixelColor(0, 0));
+
+        // A broken double-size file: the plain one is drawn, enlarged.
+        QFile broken(TImage::doubleSizePath(path));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("BM");
+        broken.close();
+        image.LoadFromFile(path);
+        QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::red));
+    }
 };
 
 QTEST_MAIN(TImageTest)

@@ -42,7 +42,8 @@ private slots:
         } catch (const Failure &failure) {
             QCOMPARE(failure.text(), "Cannot open file " + path);
         }
-        QVERIFY(TImage::ReadPicture(path).isNull());
+        banner.LoadArtwork(path);
+        QVERIFY(banner.Picture().isNull());
     }
 
     void longPathIsShortenedInTheMessage()

@@ -328,6 +328,9 @@ private slots:
         QVERIFY(!memoText(report).isEmpty());
         Screens::show(instance);
         QVERIFY(QTest::qWaitForWindowExposed(report));
+        QCoreApplication::processEvents();
+        // Every column fits inside the grid at its designed size.
+        QCOMPARE(report->DBGrid1->horizontalScrollBar()->maximum(), 0);
     }
 
     // Each report shown maximized and restored on the fixture, empty, and on

@@ -104,11 +104,25 @@ private slots:
         QCOMPARE(card->activations, 2);
     }
 
-    void designedScreensOpenAtTheirPlace()
+    void designedSizesAreOuterSizes()
     {
+        // The window system reports each window's frame once it is shown;
+        // the designed figures then hold for the outer window.
         app.show(about);
         QVERIFY(!about->isMaximized());
-        QCOMPARE(about->frameGeometry().size(), QSize(350, 250));
+        QTRY_COMPARE(about->frameGeometry(), QRect(200, 108, 350, 250));
+        QVERIFY(about->geometry().width() < 350);
+
+        card->setWindowPlacement(TForm::Placement::Maximized, QRect(219, 61, 435, 378));
+        app.show(card);
+        QVERIFY(card->isMaximized());
+        card->showNormal();
+        QTRY_COMPARE(card->frameGeometry(), QRect(219, 61, 435, 378));
+
+        // Moved by the user, a window keeps its new place.
+        about->move(240, 140);
+        QTest::qWait(300);
+        QCOMPARE(about->frameGeometry(), QRect(240, 140, 350, 250));
         // Shown again it is the same window brought to the front.
         app.show(card);
         app.show(about);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -101,6 +102,21 @@ QString MessageRecorder::takeOne()
 }
 
 bool screenshotsWanted() { return !qEnvironmentVariableIsEmpty("QUILLOMET_SCREENSHOTS"); }
+
+bool textClearOfEdges(QWidget *widget, const QRect &area)
+{
+    const QImage image = widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> uses;
+    QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (++uses[image.pixel(x, y)] > uses.value(background))
+                background = image.pixel(x, y);
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(0, y) != background || image.pixel(image.width() - 1, y) != background)
+            return false;
+    return true;
+}
 
 void saveScreenshot(QWidget *widget, const QString &name)
 {

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 // A throw-away install folder: Baseball/ for table files, banners beside it.
@@ -42,6 +43,11 @@ public:
 
 // The hard lines of a text box, as the box holds them.
 QStringList textLines(const QPlainTextEdit *box);
+
+// Whether the text drawn in that part of a widget keeps clear of the part's
+// left and right edges: a text cut off at an edge has ink on it. The part's
+// most common colour is its background.
+bool textClearOfEdges(QWidget *widget, const QRect &area);
 
 // Screens are saved as PNG files, for looking at layouts, only on request:
 // QUILLOMET_SCREENSHOTS=DIR names the folder. A test that only saves screens

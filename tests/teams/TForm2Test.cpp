@@ -74,6 +74,7 @@ private slots:
     void buttonsShowAndCloseTheRightScreens();
     void lineupCardShowsEachFieldInItsRow();
     void focusStartsInTheLeadOffNameAndComesBack();
+    void longestValuesFitTheirBoxes();
     void missingBoundFieldFailsCreation_data();
     void missingBoundFieldFailsCreation();
 
@@ -255,6 +256,24 @@ void TForm2Test::lineupCardShowsEachFieldInItsRow()
         QCOMPARE(narrow->y(), name->y());
         QVERIFY2(narrow->x() > name->x(), row.narrow);
         above = name->y();
+    }
+}
+
+void TForm2Test::longestValuesFitTheirBoxes()
+{
+    QVariantList record = TeamSession::record("SAN FRANCISCO", "SF");
+    startSession({record});
+    m_install->query(TeamSession::tableFile, "UPDATE TEAMPLAT SET One = 'CHRISTOPHERSONJR', Starter1 = 'RHP', "
+                                             "Starter2 = 'LHP', Closer1 = 'LH'");
+    pickTeam("Button30");
+    // Typed, too: the box fits its text as it changes.
+    typeInto("DBEdit2", "WWWWWWWWWWWWWWWW");
+    breakdown()->DBMemo3->setFocus(Qt::TabFocusReason);
+    for (const char *name : {"DBEdit33", "DBEdit1", "DBEdit2", "DBEdit24", "DBEdit23", "DBEdit30"}) {
+        TDBEdit *target = box(name);
+        QVERIFY2(target->text().size() >= 2, name);
+        // Inside the box's frame.
+        QVERIFY2(textClearOfEdges(target, target->rect().adjusted(2, 2, -2, -2)), name);
     }
 }
 

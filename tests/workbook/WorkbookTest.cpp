@@ -85,6 +85,14 @@ public:
     {
         return m_sheet.value("bold").toArray().contains(QJsonArray{row, column});
     }
+    // The number format of a number cell; empty for "General" and for text.
+    QString numberFormat(int row, int column) const
+    {
+        for (const QJsonValue &entry : m_sheet.value("formats").toArray())
+            if (entry[0] == row && entry[1] == column)
+                return entry[2].toString();
+        return QString();
+    }
 
 private:
     QJsonObject m_sheet;
@@ -231,6 +239,8 @@ private slots:
     void streamReadsBack();
     void workbookReadsBack();
     void largeSheetReadsBack();
+    void longRecordGoesOnInContinueRecords_data();
+    void longRecordGoesOnInContinueRecords();
     void cellOutsideSheetFails_data();
     void cellOutsideSheetFails();
     void sheetNameRefused_data();
@@ -331,7 +341,8 @@ void WorkbookTest::workbookReadsBack()
     texts.setText(0, 1, "Heading", CellStyle::Heading);
     texts.setText(1, 0, "Title", CellStyle::Title);
     texts.setText(2, 3, QStringLiteral("Caf\u00e9"));
-    texts.setText(3, 0, QStringLiteral("a\u20acb"));
+    // The code page's own characters survive; one it lacks becomes '?'.
+    texts.setText(3, 0, QStringLiteral("O\u2019Neil \u2013 5\u20ac \u03a9"));
     texts.setText(4, 0, QString(300, 'x'));
     texts.setText(5, 2, "replaced");
     texts.setNumber(5, 2, 7);
@@ -341,6 +352,10 @@ void WorkbookTest::workbookReadsBack()
     numbers.setNumber(0, 1, 0.1);
     numbers.setNumber(1, 0, 1e15);
     numbers.setNumber(Worksheet::RowCount - 1, 0, 0.287);
+    numbers.setNumber(2, 0, 0.28749, CellStyle::Plain, "0.000");
+    numbers.setNumber(2, 1, 3.125, CellStyle::Plain, "0.00");
+    numbers.setNumber(2, 2, 201.1, CellStyle::Heading, "0.0");
+    numbers.setNumber(2, 3, 12, CellStyle::Heading, "0.000");
 
     const QString path = m_scratch.filePath("sample.xls");
     workbook.save(path);
@@ -356,7 +371,7 @@ void WorkbookTest::workbookReadsBack()
     QCOMPARE(readTexts.cell(1, 0), QJsonValue("Title"));
     QCOMPARE(readTexts.cell(1, 1), QJsonValue());
     QCOMPARE(readTexts.cell(2, 3), QJsonValue(QStringLiteral("Caf\u00e9")));
-    QCOMPARE(readTexts.cell(3, 0), QJsonValue("a?b"));
+    QCOMPARE(readTexts.cell(3, 0), QJsonValue(QStringLiteral("O\u2019Neil \u2013 5\u20ac ?")));
     QCOMPARE(readTexts.cell(4, 0), QJsonValue(QString(255, 'x')));
     QCOMPARE(readTexts.cell(5, 2), QJsonValue(7));
     QCOMPARE(readTexts.cell(0, Worksheet::ColumnCount - 1), QJsonValue("last column"));
@@ -372,6 +387,45 @@ void WorkbookTest::workbookReadsBack()
     QCOMPARE(readNumbers.cell(1, 0), QJsonValue(1e15));
     QCOMPARE(readNumbers.rows().size(), Worksheet::RowCount);
     QCOMPARE(readNumbers.cell(Worksheet::RowCount - 1, 0), QJsonValue(0.287));
+    // Formats change how a figure reads, not the figure.
+    QCOMPARE(readNumbers.cell(2, 0), QJsonValue(0.28749));
+    const QList<std::pair<int, QString>> formats = {{0, "0.000"}, {1, "0.00"}, {2, "0.0"}, {3, "0.000"}};
+    for (const auto &[column, format] : formats)
+        QCOMPARE(readNumbers.numberFormat(2, column), format);
+    QVERIFY(readNumbers.isBold(2, 3));
+    QCOMPARE(readNumbers.numberFormat(0, 0), QString());
+}
+
+void WorkbookTest::longRecordGoesOnInContinueRecords_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("parts");
+    QTest::newRow("empty") << 0 << QList<int>{0};
+    QTest::newRow("as long as allowed") << Biff5::MaxRecordBody << QList<int>{Biff5::MaxRecordBody};
+    QTest::newRow("one byte more") << Biff5::MaxRecordBody + 1 << QList<int>{Biff5::MaxRecordBody, 1};
+    QTest::newRow("several parts") << 5000 << QList<int>{2080, 2080, 840};
+}
+
+void WorkbookTest::longRecordGoesOnInContinueRecords()
+{
+    QFETCH(int, size);
+    QFETCH(QList<int>, parts);
+    const QByteArray body = sampleBytes(size);
+    QByteArray out;
+    Biff5::appendRecord(out, 0x0204, body);
+
+    QByteArray joined;
+    qsizetype at = 0;
+    for (int i = 0; i < parts.size(); ++i) {
+        QVERIFY(at + 4 <= out.size());
+        QCOMPARE(qFromLittleEndian<quint16>(out.constData() + at), quint16(i == 0 ? 0x0204 : 0x003C));
+        const quint16 length = qFromLittleEndian<quint16>(out.constData() + at + 2);
+        QCOMPARE(int(length), parts.at(i));
+        joined += out.mid(at + 4, length);
+        at += 4 + length;
+    }
+    QCOMPARE(at, out.size());
+    QCOMPARE(joined, body);
 }
 
 void WorkbookTest::largeSheetReadsBack()
@@ -491,26 +545,27 @@ void WorkbookTest::draftdayShowsTableValues_data()
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QJsonValue>("expected");
-    QTest::newRow("team") << "C" << "Adams" << "Bob" << "Team 98" << QJsonValue("Yankees");
-    QTest::newRow("at-bats 97") << "C" << "Adams" << "Bob" << "AB 97" << QJsonValue(450);
-    QTest::newRow("average 97") << "C" << "Adams" << "Bob" << "AVG 97" << QJsonValue(0.287);
+    QTest::addColumn<QString>("format");
+    QTest::newRow("team") << "C" << "Adams" << "Bob" << "Team 98" << QJsonValue("Yankees") << QString();
+    QTest::newRow("at-bats 97") << "C" << "Adams" << "Bob" << "AB 97" << QJsonValue(450) << QString();
+    QTest::newRow("average 97") << "C" << "Adams" << "Bob" << "AVG 97" << QJsonValue(0.287) << "0.000";
     QTest::newRow("average 96: blank in the name, other capitals")
-        << "C" << "Adams" << "Bob" << "AVG 96" << QJsonValue(0.301);
-    QTest::newRow("at-bats 96") << "C" << "Adams" << "Bob" << "AB 96" << QJsonValue(402);
-    QTest::newRow("doubles 96") << "C" << "Adams" << "Bob" << "2B 96" << QJsonValue(31);
-    QTest::newRow("caught stealing 97") << "C" << "Adams" << "Bob" << "CS 97" << QJsonValue(4);
-    QTest::newRow("null stays empty") << "C" << "Adams" << "Bob" << "HR 96" << QJsonValue();
+        << "C" << "Adams" << "Bob" << "AVG 96" << QJsonValue(0.301) << "0.000";
+    QTest::newRow("at-bats 96") << "C" << "Adams" << "Bob" << "AB 96" << QJsonValue(402) << QString();
+    QTest::newRow("doubles 96") << "C" << "Adams" << "Bob" << "2B 96" << QJsonValue(31) << QString();
+    QTest::newRow("caught stealing 97") << "C" << "Adams" << "Bob" << "CS 97" << QJsonValue(4) << QString();
+    QTest::newRow("null stays empty") << "C" << "Adams" << "Bob" << "HR 96" << QJsonValue() << QString();
     QTest::newRow("namesake keeps his own values")
-        << "C" << "Adams" << "Al" << "AB 97" << QJsonValue();
-    QTest::newRow("club with an apostrophe") << "DH" << "Gray" << "Ian" << "Team 98" << QJsonValue("A's");
-    QTest::newRow("home runs 96") << "DH" << "Gray" << "Ian" << "HR 96" << QJsonValue(40);
-    QTest::newRow("free agent's home runs") << "OF" << "Cole" << "Ed" << "HR 97" << QJsonValue(22);
-    QTest::newRow("ERA 97") << "SP" << "Hale" << "Jim" << "ERA 97" << QJsonValue(3.12);
-    QTest::newRow("wins 96") << "SP" << "Hale" << "Jim" << "W 96" << QJsonValue(14);
-    QTest::newRow("WHIP 96") << "SP" << "Hale" << "Jim" << "WHIP 96" << QJsonValue(1.21);
-    QTest::newRow("innings 97") << "SP" << "Hale" << "Jim" << "IP 97" << QJsonValue(201.1);
-    QTest::newRow("saves 97") << "RP" << "Jones" << "Lou" << "SV 97" << QJsonValue(30);
-    QTest::newRow("no club") << "RP" << "King" << "Max" << "Team 98" << QJsonValue();
+        << "C" << "Adams" << "Al" << "AB 97" << QJsonValue() << QString();
+    QTest::newRow("club with an apostrophe") << "DH" << "Gray" << "Ian" << "Team 98" << QJsonValue("A's") << QString();
+    QTest::newRow("home runs 96") << "DH" << "Gray" << "Ian" << "HR 96" << QJsonValue(40) << QString();
+    QTest::newRow("free agent's home runs") << "OF" << "Cole" << "Ed" << "HR 97" << QJsonValue(22) << QString();
+    QTest::newRow("ERA 97") << "SP" << "Hale" << "Jim" << "ERA 97" << QJsonValue(3.12) << "0.00";
+    QTest::newRow("wins 96") << "SP" << "Hale" << "Jim" << "W 96" << QJsonValue(14) << QString();
+    QTest::newRow("WHIP 96") << "SP" << "Hale" << "Jim" << "WHIP 96" << QJsonValue(1.21) << "0.00";
+    QTest::newRow("innings 97") << "SP" << "Hale" << "Jim" << "IP 97" << QJsonValue(201.1) << "0.0";
+    QTest::newRow("saves 97") << "RP" << "Jones" << "Lou" << "SV 97" << QJsonValue(30) << QString();
+    QTest::newRow("no club") << "RP" << "King" << "Max" << "Team 98" << QJsonValue() << QString();
 }
 
 void WorkbookTest::draftdayShowsTableValues()
@@ -521,12 +576,14 @@ void WorkbookTest::draftdayShowsTableValues()
     QFETCH(QString, firstName);
     QFETCH(QString, heading);
     QFETCH(QJsonValue, expected);
+    QFETCH(QString, format);
     const SheetReadBack read = sheetNamed(m_draftday, sheet);
     const int row = read.rowOf(lastName, firstName);
     const int column = read.columnOf(heading);
     QVERIFY(row >= 0);
     QVERIFY(column >= 0);
     QCOMPARE(read.cell(row, column), expected);
+    QCOMPARE(read.numberFormat(row, column), format);
 }
 
 void WorkbookTest::draftdayHeadingsAreBold()

@@ -33,7 +33,16 @@ def cells(path, log):
         bold = [[rowx, colx] for rowx in range(sheet.nrows) for colx in range(sheet.ncols)
                 if sheet.cell_type(rowx, colx) not in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK)
                 and book.font_list[book.xf_list[sheet.cell_xf_index(rowx, colx)].font_index].bold]
-        sheets.append({"name": sheet.name, "rows": rows, "bold": bold})
+        # Number formats other than "General", as [row, column, format].
+        formats = []
+        for rowx in range(sheet.nrows):
+            for colx in range(sheet.ncols):
+                if sheet.cell_type(rowx, colx) == xlrd.XL_CELL_NUMBER:
+                    xf = book.xf_list[sheet.cell_xf_index(rowx, colx)]
+                    code = book.format_map[xf.format_key].format_str
+                    if code != "General":
+                        formats.append([rowx, colx, code])
+        sheets.append({"name": sheet.name, "rows": rows, "bold": bold, "formats": formats})
     return {"biffVersion": book.biff_version, "codepage": book.codepage, "sheets": sheets}
 
 

@@ -5,6 +5,8 @@
 #include "tools/workbook/LittleEndianWriter.h"
 
 #include <QSaveFile>
+#include <QStringEncoder>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ constexpr quint16 Codepage = 0x0042;
 constexpr quint16 Window1 = 0x003D;
 constexpr quint16 DateMode = 0x0022;
 constexpr quint16 Font = 0x0031;
+constexpr quint16 Format = 0x041E;
 constexpr quint16 Xf = 0x00E0;
 constexpr quint16 Style = 0x0293;
 constexpr quint16 BoundSheet = 0x0085;
@@ -27,12 +30,14 @@ constexpr quint16 Dimensions = 0x0200;
 constexpr quint16 Label = 0x0204;
 constexpr quint16 Number = 0x0203;
 constexpr quint16 Window2 = 0x023E;
+constexpr quint16 Continue = 0x003C;
 }
 
 constexpr quint16 Biff5Version = 0x0500;
 constexpr quint16 GlobalsSubstream = 0x0005;
 constexpr quint16 WorksheetSubstream = 0x0010;
 constexpr quint16 WindowsLatin1 = 1252;
+constexpr const char *WindowsLatin1Name = "windows-1252";
 constexpr int MaxTextLength = 255;
 
 // The looks of the cell styles, in the order of CellStyle; heights in
@@ -54,12 +59,40 @@ constexpr int DefaultFontCount = 4;
 // fourteen built-in outline styles), then the cell XFs.
 constexpr int StyleXfCount = 15;
 
+// Formats of our own are numbered from here; the ones below are Excel's.
+constexpr int FirstCustomFormat = 164;
+
 quint16 fontIndex(CellStyle style)
 {
     return style == CellStyle::Plain ? 0 : DefaultFontCount + int(style);
 }
 
-quint16 xfIndex(CellStyle style) { return StyleXfCount + int(style); }
+// The number formats the cells use, in the order they first appear; the
+// workbook's format list and its cell XFs follow this order.
+class NumberFormats {
+public:
+    explicit NumberFormats(const std::deque<Worksheet> &sheets)
+    {
+        for (const Worksheet &sheet : sheets)
+            for (const auto &[position, cell] : sheet.cells())
+                if (!cell.numberFormat.isEmpty() && !m_formats.contains(cell.numberFormat))
+                    m_formats.append(cell.numberFormat);
+    }
+
+    const QStringList &custom() const { return m_formats; }
+    // 0 for "General".
+    quint16 formatIndex(int position) const { return position == 0 ? 0 : FirstCustomFormat + position - 1; }
+    int count() const { return int(m_formats.size()) + 1; }
+    // One cell XF for every style with every format, after the style XFs.
+    quint16 xfIndex(CellStyle style, const QString &format) const
+    {
+        const int position = format.isEmpty() ? 0 : int(m_formats.indexOf(format)) + 1;
+        return StyleXfCount + int(style) * count() + position;
+    }
+
+private:
+    QStringList m_formats;
+};
 
 template <typename Fill>
 void appendRecord(QByteArray &out, quint16 id, Fill fill)
@@ -67,15 +100,19 @@ void appendRecord(QByteArray &out, quint16 id, Fill fill)
     QByteArray body;
     LittleEndianWriter bodyWriter(body);
     fill(bodyWriter);
-    LittleEndianWriter writer(out);
-    writer.u16(id);
-    writer.u16(body.size());
-    writer.bytes(body);
+    Biff5::appendRecord(out, id, body);
 }
 
+// Text in the workbook's code page. Qt reaches the Windows code pages through
+// ICU, which marks a character the code page lacks with the substitute control
+// character; Excel shows '?' there.
 QByteArray encodedText(const QString &text)
 {
-    return text.left(MaxTextLength).toLatin1();
+    QStringEncoder encoder(WindowsLatin1Name);
+    if (!encoder.isValid())
+        throw Failure(QStringLiteral("This Qt cannot write text in the %1 code page").arg(WindowsLatin1Name));
+    QByteArray bytes = encoder.encode(text.left(MaxTextLength));
+    return bytes.replace('\x1A', '?');
 }
 
 void appendBof(QByteArray &out, quint16 substream)
@@ -112,7 +149,7 @@ void appendFont(QByteArray &out, const StyleLook &look)
 
 enum class XfKind { NormalStyle, BuiltInStyle, Cell };
 
-void appendXf(QByteArray &out, quint16 font, XfKind kind)
+void appendXf(QByteArray &out, quint16 font, quint16 format, XfKind kind)
 {
     // In a style XF a set "used" bit means the attribute is left out; in a
     // cell XF it means the cell's own attribute replaces its style's.
@@ -120,7 +157,7 @@ void appendXf(QByteArray &out, quint16 font, XfKind kind)
         : kind == XfKind::BuiltInStyle ? 0x3D : 0x3F;
     appendRecord(out, RecordId::Xf, [&](LittleEndianWriter &w) {
         w.u16(font);
-        w.u16(0);  // number format "General"
+        w.u16(format);
         // Locked; a style XF has parent 0xFFF and the style bit, a cell XF
         // has the "Normal" style (XF 0) as parent.
         w.u16(kind == XfKind::Cell ? 0x0001 : 0xFFF5);
@@ -131,7 +168,7 @@ void appendXf(QByteArray &out, quint16 font, XfKind kind)
     });
 }
 
-void appendGlobals(QByteArray &out, const std::deque<Worksheet> &sheets,
+void appendGlobals(QByteArray &out, const std::deque<Worksheet> &sheets, const NumberFormats &formats,
                    const QVector<quint32> &sheetOffsets)
 {
     appendBof(out, GlobalsSubstream);
@@ -154,11 +191,21 @@ void appendGlobals(QByteArray &out, const std::deque<Worksheet> &sheets,
     for (std::size_t i = 1; i < std::size(styleLooks); ++i)
         appendFont(out, styleLooks[i]);
 
-    appendXf(out, 0, XfKind::NormalStyle);
+    for (int i = 0; i < formats.custom().size(); ++i) {
+        appendRecord(out, RecordId::Format, [&](LittleEndianWriter &w) {
+            w.u16(formats.formatIndex(i + 1));
+            const QByteArray code = encodedText(formats.custom().at(i));
+            w.u8(code.size());
+            w.bytes(code);
+        });
+    }
+
+    appendXf(out, 0, 0, XfKind::NormalStyle);
     for (int i = 1; i < StyleXfCount; ++i)
-        appendXf(out, 0, XfKind::BuiltInStyle);
-    for (std::size_t i = 0; i < std::size(styleLooks); ++i)
-        appendXf(out, fontIndex(CellStyle(i)), XfKind::Cell);
+        appendXf(out, 0, 0, XfKind::BuiltInStyle);
+    for (std::size_t style = 0; style < std::size(styleLooks); ++style)
+        for (int format = 0; format < formats.count(); ++format)
+            appendXf(out, fontIndex(CellStyle(style)), formats.formatIndex(format), XfKind::Cell);
 
     appendRecord(out, RecordId::Style, [](LittleEndianWriter &w) {
         w.u16(0x8000);  // built-in style on XF 0
@@ -201,12 +248,13 @@ void appendDimensions(QByteArray &out, const Worksheet &sheet)
     });
 }
 
-void appendCell(QByteArray &out, const Worksheet::Position &position, const Worksheet::Cell &cell)
+void appendCell(QByteArray &out, const Worksheet::Position &position, const Worksheet::Cell &cell,
+                const NumberFormats &formats)
 {
     const auto appendPlace = [&](LittleEndianWriter &w) {
         w.u16(position.first);
         w.u16(position.second);
-        w.u16(xfIndex(cell.style));
+        w.u16(formats.xfIndex(cell.style, cell.numberFormat));
     };
     if (const auto *text = std::get_if<QString>(&cell.value)) {
         appendRecord(out, RecordId::Label, [&](LittleEndianWriter &w) {
@@ -223,7 +271,7 @@ void appendCell(QByteArray &out, const Worksheet::Position &position, const Work
     }
 }
 
-QByteArray sheetSubstream(const Worksheet &sheet, bool active)
+QByteArray sheetSubstream(const Worksheet &sheet, const NumberFormats &formats, bool active)
 {
     QByteArray out;
     appendBof(out, WorksheetSubstream);
@@ -232,14 +280,14 @@ QByteArray sheetSubstream(const Worksheet &sheet, bool active)
             w.u16(it.key());
             w.u16(it.key());
             w.u16(it.value() * 256);  // in 1/256 of a character
-            w.u16(xfIndex(CellStyle::Plain));
+            w.u16(formats.xfIndex(CellStyle::Plain, QString()));
             w.u16(0);
             w.u16(0);
         });
     }
     appendDimensions(out, sheet);
     for (const auto &[position, cell] : sheet.cells())
-        appendCell(out, position, cell);
+        appendCell(out, position, cell, formats);
     appendRecord(out, RecordId::Window2, [&](LittleEndianWriter &w) {
         // Grid, headings, zeros, automatic grid colour, outline symbols; the
         // first sheet is also the selected and the shown one.
@@ -254,6 +302,19 @@ QByteArray sheetSubstream(const Worksheet &sheet, bool active)
 
 } // namespace
 
+void Biff5::appendRecord(QByteArray &out, quint16 id, const QByteArray &body)
+{
+    LittleEndianWriter writer(out);
+    qsizetype at = 0;
+    do {
+        const QByteArray part = body.mid(at, MaxRecordBody);
+        writer.u16(at == 0 ? id : RecordId::Continue);
+        writer.u16(part.size());
+        writer.bytes(part);
+        at += part.size();
+    } while (at < body.size());
+}
+
 Worksheet::Worksheet(QString name) : m_name(std::move(name))
 {
     static const QString forbidden = QStringLiteral("[]:*?/\\");
@@ -265,15 +326,15 @@ Worksheet::Worksheet(QString name) : m_name(std::move(name))
 
 void Worksheet::setText(int row, int column, const QString &text, CellStyle style)
 {
-    setCell(row, column, {text, style});
+    setCell(row, column, {text, style, QString()});
 }
 
-void Worksheet::setNumber(int row, int column, double value, CellStyle style)
+void Worksheet::setNumber(int row, int column, double value, CellStyle style, const QString &numberFormat)
 {
     if (!std::isfinite(value))
         throw Failure(QStringLiteral("Sheet \"%1\" cannot hold the number %2 at row %3, column %4")
                           .arg(m_name).arg(value).arg(row).arg(column));
-    setCell(row, column, {value, style});
+    setCell(row, column, {value, style, numberFormat});
 }
 
 void Worksheet::setColumnWidth(int column, int characters)
@@ -304,14 +365,15 @@ Worksheet &Biff5Workbook::addSheet(const QString &name)
 
 QByteArray Biff5Workbook::bookStream() const
 {
+    const NumberFormats formats(m_sheets);
     QVector<QByteArray> substreams;
     for (std::size_t i = 0; i < m_sheets.size(); ++i)
-        substreams.append(sheetSubstream(m_sheets[i], i == 0));
+        substreams.append(sheetSubstream(m_sheets[i], formats, i == 0));
 
     // Each sheet's entry in the globals names where its substream starts, and
     // the length of the globals does not depend on those offsets.
     QByteArray sizing;
-    appendGlobals(sizing, m_sheets, QVector<quint32>(m_sheets.size(), 0));
+    appendGlobals(sizing, m_sheets, formats, QVector<quint32>(m_sheets.size(), 0));
     QVector<quint32> offsets;
     quint32 offset = sizing.size();
     for (const QByteArray &substream : substreams) {
@@ -320,7 +382,7 @@ QByteArray Biff5Workbook::bookStream() const
     }
 
     QByteArray stream;
-    appendGlobals(stream, m_sheets, offsets);
+    appendGlobals(stream, m_sheets, formats, offsets);
     for (const QByteArray &substream : substreams)
         stream.append(substream);
     return stream;

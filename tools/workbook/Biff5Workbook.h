@@ -12,6 +12,14 @@
 // How a cell looks: plain, a bold heading, or the larger bold title.
 enum class CellStyle { Plain, Heading, Title };
 
+namespace Biff5 {
+// The longest record body the format allows.
+constexpr int MaxRecordBody = 2080;
+// Appends one record; a body longer than the format allows goes on in
+// CONTINUE records, as the format requires.
+void appendRecord(QByteArray &out, quint16 id, const QByteArray &body);
+}
+
 // One worksheet: text and number cells by row and column (both counted from
 // 0), and the widths of the columns that do not keep the default width.
 class Worksheet {
@@ -23,6 +31,7 @@ public:
     struct Cell {
         std::variant<QString, double> value;
         CellStyle style = CellStyle::Plain;
+        QString numberFormat;  // as Excel writes it ("0.000"); empty for "General"
     };
     using Position = std::pair<int, int>;  // row, column
 
@@ -35,7 +44,8 @@ public:
     // A later value for the same cell replaces the earlier one. Both fail
     // outside the sheet; a number must be finite, as Excel has no NaN.
     void setText(int row, int column, const QString &text, CellStyle style = CellStyle::Plain);
-    void setNumber(int row, int column, double value, CellStyle style = CellStyle::Plain);
+    void setNumber(int row, int column, double value, CellStyle style = CellStyle::Plain,
+                   const QString &numberFormat = QString());
     // Width in characters of the default font.
     void setColumnWidth(int column, int characters);
 
@@ -52,8 +62,8 @@ private:
 };
 
 // An Excel 5.0 (BIFF5) workbook: its "Book" stream inside an OLE2 compound
-// file. Text is stored in code page 1252 as far as Latin-1 reaches (other
-// characters become '?'), at most 255 characters a cell.
+// file. Text is stored in the workbook's code page, Windows-1252 (characters
+// it lacks become '?'), at most 255 characters a cell.
 class Biff5Workbook {
 public:
     // Fails when the workbook already has a sheet of that name (letter case

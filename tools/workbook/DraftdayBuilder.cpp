@@ -21,6 +21,9 @@ struct StatColumn {
     QString heading;
     QString field97;
     QString field96;
+    // How a reader expects the figure: averages with three decimals, rates
+    // with two, innings with one. The value itself is stored unrounded.
+    QString numberFormat = QString();
 };
 
 struct Position {
@@ -42,16 +45,16 @@ const QVector<PlayerTable> &playerTables()
          {{"C", "Catchers"}, {"1B", "First Basemen"}, {"2B", "Second Basemen"},
           {"3B", "Third Basemen"}, {"SS", "Shortstops"}, {"OF", "Outfielders"},
           {"DH", "Designated Hitters"}},
-         {{"AB", "ATBATS_97", "AB_96"}, {"AVG", "BATAVG_97", "NEWAVG 96"},
+         {{"AB", "ATBATS_97", "AB_96"}, {"AVG", "BATAVG_97", "NEWAVG 96", "0.000"},
           {"HR", "HRS_97", "HR_96"}, {"RBI", "RBI_97", "RBI_96"}, {"SB", "STOLEN_97", "SB_96"},
           {"R", "RUNS_97", "R_96"}, {"H", "HITS_97", "H_96"}, {"2B", "DOUBLES_97", "2B_96"},
           {"3B", "TRIPLES_97", "3B_96"}, {"BB", "WALKS_97", "BB_96"},
           {"CS", "CAUGHT_97", "CS_96"}}},
         {"PITMAST.DB", "LAST_NM_97",
          {{"SP", "Starting Pitchers"}, {"RP", "Relief Pitchers"}},
-         {{"ERA", "ERA_97a", "ERA_96"}, {"W", "WIN_97", "WINS96"}, {"L", "LOSS_97", "LOSSES96"},
-          {"SO", "STRKOUT_97", "SO96"}, {"SV", "SAVE_97", "SV96"}, {"WHIP", "WHIP_97", "WHIP_96"},
-          {"IP", "INNGS_97", "IP96"}, {"H", "HITSAGN_97", "HITS96"}, {"BB", "BB_97", "BB96"},
+         {{"ERA", "ERA_97a", "ERA_96", "0.00"}, {"W", "WIN_97", "WINS96"}, {"L", "LOSS_97", "LOSSES96"},
+          {"SO", "STRKOUT_97", "SO96"}, {"SV", "SAVE_97", "SV96"}, {"WHIP", "WHIP_97", "WHIP_96", "0.00"},
+          {"IP", "INNGS_97", "IP96", "0.0"}, {"H", "HITSAGN_97", "HITS96"}, {"BB", "BB_97", "BB96"},
           {"ER", "ERUNS_97", "ER96"}, {"R", "RUNSALW_97", "RUNS96"}}},
     };
     return tables;
@@ -96,6 +99,16 @@ QStringList columnFields(const PlayerTable &table)
         for (const StatColumn &stat : table.stats)
             fields.append(stat.*season.field);
     return fields;
+}
+
+// The number format of each column; the names have none.
+QStringList columnFormats(const PlayerTable &table)
+{
+    QStringList formats(NameColumnCount);
+    for (std::size_t season = 0; season < std::size(seasons); ++season)
+        for (const StatColumn &stat : table.stats)
+            formats.append(stat.numberFormat);
+    return formats;
 }
 
 QStringList columnHeadings(const PlayerTable &table)
@@ -143,19 +156,19 @@ QVector<Row> readRows(const QString &path, const QStringList &fields, const QStr
 
 // Names are text; a statistic becomes a number whenever it reads as one, so
 // that its column sorts by value. An empty field stays an empty cell.
-void writeValue(Worksheet &sheet, int row, int column, const QVariant &value)
+void writeValue(Worksheet &sheet, int row, int column, const QVariant &value, const QString &numberFormat)
 {
     if (value.isNull() || value.toString().isEmpty())
         return;
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
     if (column >= NameColumnCount && isNumber && std::isfinite(number))
-        sheet.setNumber(row, column, number);
+        sheet.setNumber(row, column, number, CellStyle::Plain, numberFormat);
     else
         sheet.setText(row, column, value.toString());
 }
 
-void fillSheet(Worksheet &sheet, const QString &title, const QStringList &headings,
+void fillSheet(Worksheet &sheet, const QString &title, const QStringList &headings, const QStringList &formats,
                const Blocks &blocks)
 {
     for (int column = 0; column < headings.size(); ++column)
@@ -173,7 +186,7 @@ void fillSheet(Worksheet &sheet, const QString &title, const QStringList &headin
         ++row;
         for (const Row &player : blocks[block]) {
             for (int column = 0; column < player.size(); ++column)
-                writeValue(sheet, row, column, player[column]);
+                writeValue(sheet, row, column, player[column], formats.value(column));
             ++row;
         }
         ++row;  // a blank row before the next league
@@ -202,8 +215,9 @@ Biff5Workbook DraftdayBuilder::build() const
             byPosition[position][blockOf(row.at(TeamColumn))].append(row);
         }
         const QStringList headings = columnHeadings(table);
+        const QStringList formats = columnFormats(table);
         for (const Position &position : table.positions)
-            fillSheet(workbook.addSheet(position.code), position.title, headings,
+            fillSheet(workbook.addSheet(position.code), position.title, headings, formats,
                       byPosition.value(position.code));
     }
     return workbook;

@@ -74,7 +74,7 @@ private slots:
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
         stuck.start(10000);
-        const int status = Startup::run(install->path());
+        const int status = Startup::run(install->path(), install->baseballPath());
         qunsetenv("QUILLOMET_EXIT_AFTER_FIRST_PAINT");
         QCOMPARE(status, 0);
     }

@@ -90,7 +90,8 @@ QStringList installedBanners(const QString &installFolder)
     for (const QFileInfo &bitmap : bitmaps) {
         // The cards load AS.bmp for "A's" and append ".bmp" exactly: only
         // that suffix, in lower case, names a banner.
-        if (!bitmap.fileName().endsWith(QLatin1String(".bmp")))
+        // A "@2x" file is a banner's double-size version, not a club.
+        if (!bitmap.fileName().endsWith(QLatin1String(".bmp")) || bitmap.fileName().endsWith(QLatin1String("@2x.bmp")))
             continue;
         const QString team = bitmap.completeBaseName();
         banners << (team == QLatin1String("AS") ? QStringLiteral("A's") : team);

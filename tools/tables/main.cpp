@@ -8,7 +8,7 @@
 #include "tools/tables/TableCheck.h"
 #include "tools/tables/TableExport.h"
 #include "tools/tables/TableImport.h"
-#include "tools/tables/UserFolder.h"
+#include "platform/db/UserTables.h"
 #include "tools/tables/ValueRules.h"
 #include "tools/workbook/DraftdayBuilder.h"
 
@@ -69,7 +69,7 @@ struct Context {
     QString dataFolder;    // --data, or empty
     Encoding encoding = Encoding::Utf8;
 
-    QString writeFolder() const { return dataFolder.isEmpty() ? userBaseballFolder() : dataFolder; }
+    QString writeFolder() const { return dataFolder.isEmpty() ? UserTables::userBaseballFolder() : dataFolder; }
     QString tablePath(const TableDefinition &table) const { return Database::tablePath(alias, table.fileName()); }
 };
 
@@ -199,7 +199,7 @@ int resetTables(const Context &, const QStringList &arguments)
     QVector<const TableDefinition *> tables;
     if (!tablesNamed(arguments, tables))
         return BadUsage;
-    const QDir folder(userBaseballFolder());
+    const QDir folder(UserTables::userBaseballFolder());
     int removed = 0;
     for (const TableDefinition *table : tables) {
         QFile copy(folder.filePath(table->fileName()));
@@ -248,7 +248,7 @@ int main(int argc, char *argv[])
     Context context;
     context.installFolder = InstallFolder::fromExecutable(QCoreApplication::applicationDirPath());
     if (parser.isSet(help)) {
-        out() << usage.arg(userBaseballFolder(), QDir(context.installFolder).filePath("Baseball"),
+        out() << usage.arg(UserTables::userBaseballFolder(), QDir(context.installFolder).filePath("Baseball"),
                            TableSchema::tableNames().join(' '));
         return Success;
     }
@@ -278,7 +278,7 @@ int main(int argc, char *argv[])
             return usageError(QStringLiteral("--data %1: no such folder").arg(context.dataFolder));
         Database::setAliasPath(alias, context.dataFolder);
     } else {
-        Database::setAliasFolders(alias, {userBaseballFolder(), QDir(context.installFolder).filePath("Baseball")});
+        Database::setAliasFolders(alias, UserTables::baseballFolders(context.installFolder));
     }
     try {
         return command->run(context, arguments);

@@ -40,8 +40,6 @@ void Database::setAliasReadOnly(const QString &alias, const QString &reason)
 
 QString Database::readOnlyReason(const QString &alias) { return aliasNamed(alias).readOnlyReason; }
 
-QString Database::aliasPath(const QString &alias) { return foldersOf(alias).first(); }
-
 QString Database::tablePath(const QString &alias, const QString &tableName)
 {
     const QStringList &folders = foldersOf(alias);

@@ -17,9 +17,6 @@ void setAliasFolders(const QString &alias, const QStringList &folders);
 void setAliasReadOnly(const QString &alias, const QString &reason);
 // Empty when the alias's tables may be written.
 QString readOnlyReason(const QString &alias);
-// The folder an alias points to (the first one when it has several); a
-// failure when the alias is not defined.
-QString aliasPath(const QString &alias);
 // The file of a table: in the first folder of the alias that holds it, else
 // in the last one (where a missing table is reported).
 QString tablePath(const QString &alias, const QString &tableName);

@@ -44,6 +44,6 @@ void EndSignals::install(std::function<void()> programEnd)
         ::sigaction(signal, &action, nullptr);
 
     if (auto *gui = qobject_cast<QGuiApplication *>(application))
-        QObject::connect(gui, &QGuiApplication::commitDataRequest, application, [programEnd] { programEnd(); });
-    QObject::connect(application, &QCoreApplication::aboutToQuit, application, [programEnd] { programEnd(); });
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, application, programEnd);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, programEnd);
 }

@@ -1,5 +1,13 @@
 #include "platform/db/KeyRange.h"
 
+KeyRange::KeyRange(QString table, const QVector<Field> &fields) : m_table(std::move(table))
+{
+    for (const Field &field : fields) {
+        m_names << field.name;
+        m_fields << field.name + (field.ignoreCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+    }
+}
+
 QString KeyRange::orderBy(Direction direction) const
 {
     const QString suffix = direction == Direction::Forward ? QString() : QStringLiteral(" DESC");
@@ -24,10 +32,8 @@ QVector<KeyRange::Segment> KeyRange::fromRecord(Direction direction, const QVect
 {
     QVector<Part> parts;
     for (int i = 0; i < m_fields.size(); ++i) {
-        // The bare field, without its collation: the stored value itself.
-        const QString field = m_fields[i].section(QStringLiteral(" COLLATE "), 0, 0);
         parts.append({nullFields.value(i),
-                      QStringLiteral("(SELECT %1 FROM %2 WHERE rowid = ?)").arg(field, m_table), rowid});
+                      QStringLiteral("(SELECT %1 FROM %2 WHERE rowid = ?)").arg(m_names[i], m_table), rowid});
     }
     return segments(direction, parts, rowid, false);
 }

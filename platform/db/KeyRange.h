@@ -8,8 +8,8 @@
 // The SQL that reads the rows after (or before) a position in an index order,
 // as WHERE clauses that SQLite can answer from an index on the order's fields.
 //
-// An order is a list of field expressions (quoted names, with a collation
-// where the order has one) followed by the rowid, which makes every position
+// An order is a list of fields (quoted names, each perhaps compared ignoring
+// case) followed by the rowid, which makes every position
 // unique. Nulls sort first, as in SQLite.
 //
 // A position is given either as typed key values, bound as they are (a key
@@ -25,9 +25,15 @@ public:
         QVariantList binds;
     };
 
-    // table: the quoted table name; fields: the order's field expressions,
-    // without the rowid.
-    KeyRange(QString table, QStringList fields) : m_table(std::move(table)), m_fields(std::move(fields)) {}
+    // A field of the order: its quoted name, and whether its text compares
+    // ignoring letter case (SQLite's NOCASE).
+    struct Field {
+        QString name;
+        bool ignoreCase = false;
+    };
+
+    // table: the quoted table name; fields: the order's fields, without the rowid.
+    KeyRange(QString table, const QVector<Field> &fields);
 
     // The ORDER BY clause of the order, in a direction.
     QString orderBy(Direction direction) const;
@@ -49,5 +55,6 @@ private:
     QVector<Segment> segments(Direction direction, const QVector<Part> &parts, qint64 rowid, bool inclusive) const;
 
     QString m_table;
-    QStringList m_fields;
+    QStringList m_names;         // each field's quoted name: the stored value
+    QStringList m_fields;        // each field as compared, with its collation
 };

@@ -102,11 +102,10 @@ void TTable::Open()
             for (const auto &[position, column] : keyColumns)
                 m_orderColumns.append(column);
         }
-        QStringList orderFields;
+        QVector<KeyRange::Field> orderFields;
         for (int column : m_orderColumns) {
             const bool text = m_columns[column].kind == TColumn::Kind::Text;
-            orderFields << m_connection->column(m_columns[column].name)
-                               + (IgnoreCaseOrder && text ? " COLLATE NOCASE" : "");
+            orderFields.append({m_connection->column(m_columns[column].name), IgnoreCaseOrder && text});
         }
         m_order = std::make_unique<KeyRange>(m_connection->table(), orderFields);
 

@@ -30,17 +30,17 @@ const QVariantList searchedRanks = {QVariant(), 0, 1, 3, 4, 9};
 
 struct Order {
     const char *name;
-    QStringList fields;   // as a table passes them: quoted, perhaps with a collation
+    QVector<KeyRange::Field> fields;   // as a table passes them: quoted, perhaps ignoring case
     QList<int> columns;   // the stored column of each field
 };
 
 const Order orders[] = {
     {"rowid only", {}, {}},
-    {"name", {"\"name\""}, {0}},
-    {"rank", {"\"rank\""}, {1}},
-    {"name, rank", {"\"name\"", "\"rank\""}, {0, 1}},
-    {"rank, name", {"\"rank\"", "\"name\""}, {1, 0}},
-    {"name in any case, rank", {"\"name\" COLLATE NOCASE", "\"rank\""}, {0, 1}},
+    {"name", {{"\"name\""}}, {0}},
+    {"rank", {{"\"rank\""}}, {1}},
+    {"name, rank", {{"\"name\""}, {"\"rank\""}}, {0, 1}},
+    {"rank, name", {{"\"rank\""}, {"\"name\""}}, {1, 0}},
+    {"name in any case, rank", {{"\"name\"", true}, {"\"rank\""}}, {0, 1}},
 };
 
 QSqlDatabase database() { return QSqlDatabase::database(connectionName); }
@@ -81,7 +81,10 @@ QList<qint64> rowsOf(const KeyRange &range, Direction direction, const Segments 
 
 QString orderTerms(const Order &order, const QString &rowid)
 {
-    return (order.fields + QStringList{rowid}).join(", ");
+    QStringList terms;
+    for (const KeyRange::Field &field : order.fields)
+        terms << field.name + (field.ignoreCase ? " COLLATE NOCASE" : "");
+    return (terms << rowid).join(", ");
 }
 
 // What SQLite itself says lies beyond a position: the rows and the position
@@ -243,7 +246,7 @@ void KeyRangeTest::searchFromTypedKeys()
 
 void KeyRangeTest::orderListsTheFieldsThenTheRowid()
 {
-    const KeyRange range(table, {"\"name\" COLLATE NOCASE", "\"rank\""});
+    const KeyRange range(table, {{"\"name\"", true}, {"\"rank\""}});
     QCOMPARE(range.orderBy(Direction::Forward), QString(" ORDER BY \"name\" COLLATE NOCASE, \"rank\", rowid"));
     QCOMPARE(range.orderBy(Direction::Backward),
              QString(" ORDER BY \"name\" COLLATE NOCASE DESC, \"rank\" DESC, rowid DESC"));
@@ -261,7 +264,7 @@ void KeyRangeTest::keySearchReadsAnIndexRange()
     // A search from a value costs what it reads: SQLite seeks into the index
     // on the order's fields instead of scanning the table.
     QFETCH(Direction, direction);
-    const KeyRange range(table, {"\"name\"", "\"rank\""});
+    const KeyRange range(table, {{"\"name\""}, {"\"rank\""}});
     const KeyRange::Segment first =
         range.fromValues(direction, {"BAKER", 2}, std::numeric_limits<qint64>::min(), true).first();
     QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + first.where

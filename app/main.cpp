@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/InstallFolder.h"
+#include "app/ProgramIcon.h"
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -20,8 +20,9 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quillomet");
-    // The desktop entry and the icon of the installed program.
+    // The desktop entry of the installed program.
     QApplication::setDesktopFileName("quillomet");
-    QApplication::setWindowIcon(QIcon::fromTheme("quillomet"));
-    return Startup::run(InstallFolder::fromExecutable(QApplication::applicationDirPath()), commandLine.dataFolder);
+    const QString installFolder = InstallFolder::fromExecutable(QApplication::applicationDirPath());
+    QApplication::setWindowIcon(ProgramIcon::fromInstallFolder(installFolder));
+    return Startup::run(installFolder, commandLine.dataFolder);
 }

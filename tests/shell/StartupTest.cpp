@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/ProgramIcon.h"
 #include "app/Selection.h"
 #include "app/Startup.h"
 #include "assets/Pictures.h"
@@ -64,6 +65,17 @@ private slots:
         SKIP_UNLESS_SCREENSHOTS();
         QVERIFY(Startup::begin(install->path(), install->baseballPath()));
         saveScreenshot(app.mainForm(), "startup-main-menu");
+    }
+
+    void theWindowIconComesFromTheIconFilesBesideTheInstallFolder()
+    {
+        // The build tree is laid out as an install: share/icons beside share/quillomet.
+        const QIcon icon = ProgramIcon::fromInstallFolder(qEnvironmentVariable("QUILLOMET_TEST_SHARE"));
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+        QVERIFY(!icon.pixmap(32).isNull());
+        // A folder without them leaves the window manager's own icon.
+        QVERIFY(ProgramIcon::fromInstallFolder(install->path()).isNull());
     }
 
     void endsRightAfterTheFirstPaintWhenAsked()

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/InstallFolder.h"
-#include "app/ProgramIcon.h"
+#include "app/WindowIcon.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
     // The desktop entry of the installed program.
     QApplication::setDesktopFileName("quillomet");
     const QString installFolder = InstallFolder::fromExecutable(QApplication::applicationDirPath());
-    QApplication::setWindowIcon(ProgramIcon::fromInstallFolder(installFolder));
+    QApplication::setWindowIcon(WindowIcon::fromInstallFolder(installFolder));
     return Startup::run(installFolder, commandLine.dataFolder);
 }

@@ -36,7 +36,7 @@ void writePictures(const QString &installFolder);
 // itself; the file names written.
 QStringList writeTeamBanners(const QString &installFolder);
 // The icon in the sizes of the desktop icon theme:
-// <hicolorFolder>/<n>x<n>/apps/quillomet.png, n from 16 to 256.
+// <hicolorFolder>/<n>x<n>/apps/quillomet.png, n in the build's icon sizes.
 void writeProgramIcons(const QString &hicolorFolder);
 
 }

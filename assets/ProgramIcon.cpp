@@ -70,7 +70,7 @@ QImage programIcon(int size)
 
 void writeProgramIcons(const QString &hicolorFolder)
 {
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {QUILLOMET_ICON_SIZES}) {
         const QString folder = QDir(hicolorFolder).filePath(QStringLiteral("%1x%1/apps").arg(size));
         if (!QDir().mkpath(folder))
             throw Failure(QStringLiteral("Cannot create folder %1").arg(QDir::toNativeSeparators(folder)));

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/ProgramIcon.h"
+#include "app/WindowIcon.h"
 #include "app/Selection.h"
 #include "app/Startup.h"
 #include "assets/Pictures.h"
@@ -70,12 +70,12 @@ private slots:
     void theWindowIconComesFromTheIconFilesBesideTheInstallFolder()
     {
         // The build tree is laid out as an install: share/icons beside share/quillomet.
-        const QIcon icon = ProgramIcon::fromInstallFolder(qEnvironmentVariable("QUILLOMET_TEST_SHARE"));
+        const QIcon icon = WindowIcon::fromInstallFolder(qEnvironmentVariable("QUILLOMET_TEST_SHARE"));
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
         QVERIFY(!icon.pixmap(32).isNull());
         // A folder without them leaves the window manager's own icon.
-        QVERIFY(ProgramIcon::fromInstallFolder(install->path()).isNull());
+        QVERIFY(WindowIcon::fromInstallFolder(install->path()).isNull());
     }
 
     void endsRightAfterTheFirstPaintWhenAsked()

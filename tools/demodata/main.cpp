@@ -7,11 +7,10 @@
 #include "assets/Pictures.h"
 #include "data/DemoData.h"
 #include "platform/Failure.h"
+#include "tools/DrawingTool.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QSaveFile>
-#include <QTextStream>
 
 namespace {
 
@@ -28,26 +27,13 @@ void writeLines(const QString &path, const QStringList &lines)
 
 int main(int argc, char *argv[])
 {
-    // The tool draws pictures but never shows a window: it runs without a display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    QTextStream err(stderr);
-    const QStringList arguments = application.arguments();
-    if (arguments.size() != 2 && arguments.size() != 3) {
-        err << "usage: quillomet-demodata <installFolder> [<bannerList>]\n";
-        return 2;
-    }
-    const QString installFolder = arguments.at(1);
-    try {
-        DemoData::writeDatabase(QDir(installFolder).filePath("Baseball"));
-        const QStringList banners = Pictures::writeTeamBanners(installFolder);
-        Pictures::writePictures(installFolder);
-        if (arguments.size() == 3)
-            writeLines(arguments.at(2), banners);
-    } catch (const Failure &failure) {
-        err << failure.text() << '\n';
-        return 1;
-    }
-    return 0;
+    return runDrawingTool(argc, argv, "quillomet-demodata <installFolder> [<bannerList>]", 1, 2,
+                          [](const QStringList &arguments) {
+                              const QString &installFolder = arguments.at(0);
+                              DemoData::writeDatabase(QDir(installFolder).filePath("Baseball"));
+                              const QStringList banners = Pictures::writeTeamBanners(installFolder);
+                              Pictures::writePictures(installFolder);
+                              if (arguments.size() == 2)
+                                  writeLines(arguments.at(1), banners);
+                          });
 }

@@ -1,9 +1,9 @@
-#include "app/ProgramIcon.h"
+#include "app/WindowIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-QIcon ProgramIcon::fromInstallFolder(const QString &installFolder)
+QIcon WindowIcon::fromInstallFolder(const QString &installFolder)
 {
     const QDir hicolor(QDir(installFolder).filePath("../icons/hicolor"));
     QIcon icon;
@@ -13,6 +13,8 @@ QIcon ProgramIcon::fromInstallFolder(const QString &installFolder)
         if (size > 64)
             continue;
         const QString file = hicolor.filePath(QStringLiteral("%1x%1/apps/quillomet.png").arg(size));
+        // A missing file would still make the icon non-null, in place of
+        // the window manager's own.
         if (QFileInfo::exists(file))
             icon.addFile(file, QSize(size, size));
     }

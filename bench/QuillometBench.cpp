@@ -4,7 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/quillomet-bench --benchmark_repetitions=5
 #include "app/InstallFolder.h"
 #include "app/ScreenSet.h"
-#include "data/DemoData.h"
+#include "demodata/DemoData.h"
 #include "platform/db/Database.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"

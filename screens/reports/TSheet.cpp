@@ -1,6 +1,6 @@
 #include "screens/reports/TSheet.h"
 
-#include "assets/Texts.h"
+#include "screens/reports/Texts.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/forms/Look.h"
 #include "screens/reports/TextBox.h"

@@ -1,6 +1,6 @@
 #include "screens/reports/TextScreen.h"
 
-#include "assets/Texts.h"
+#include "screens/reports/Texts.h"
 #include "platform/forms/Look.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 
 #include "app/InstallFolder.h"
 #include "app/Selection.h"
-#include "assets/Pictures.h"
+#include "artwork/Pictures.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"

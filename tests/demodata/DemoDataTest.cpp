@@ -1,6 +1,6 @@
-#include "assets/Pictures.h"
-#include "data/DemoData.h"
-#include "data/Teams.h"
+#include "artwork/Pictures.h"
+#include "demodata/DemoData.h"
+#include "schema/Teams.h"
 #include "platform/Failure.h"
 #include "platform/db/TableConnection.h"
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "assets/Texts.h"
+#include "screens/reports/Texts.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"

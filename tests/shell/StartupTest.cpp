@@ -3,8 +3,8 @@
 #include "app/WindowIcon.h"
 #include "app/Selection.h"
 #include "app/Startup.h"
-#include "assets/Pictures.h"
-#include "data/DemoData.h"
+#include "artwork/Pictures.h"
+#include "demodata/DemoData.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"
 

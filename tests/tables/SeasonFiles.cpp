@@ -1,6 +1,6 @@
 #include "SeasonFiles.h"
 
-#include "data/TableSchema.h"
+#include "schema/TableSchema.h"
 #include "tools/tables/CsvReader.h"
 
 #include <QBuffer>

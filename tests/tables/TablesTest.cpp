@@ -2,7 +2,7 @@
 // the command a user types.
 #include "SeasonFiles.h"
 
-#include "data/TableSchema.h"
+#include "schema/TableSchema.h"
 #include "platform/db/TTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableConnection.h"

@@ -1,4 +1,4 @@
-#include "assets/Texts.h"
+#include "screens/reports/Texts.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -4,8 +4,8 @@
 // of the banner files, one a line, go to bannerList: the install rules read
 // it, as the set of banners follows from the data.
 
-#include "assets/Pictures.h"
-#include "data/DemoData.h"
+#include "artwork/Pictures.h"
+#include "demodata/DemoData.h"
 #include "platform/Failure.h"
 #include "tools/DrawingTool.h"
 

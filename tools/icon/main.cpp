@@ -1,7 +1,7 @@
 // quillomet-icon <hicolorFolder>: writes the program's icon into the
 // desktop icon theme's folders, <hicolorFolder>/<n>x<n>/apps/quillomet.png.
 
-#include "assets/Pictures.h"
+#include "artwork/Pictures.h"
 #include "tools/DrawingTool.h"
 
 int main(int argc, char *argv[])

@@ -1,6 +1,6 @@
 #include "tools/tables/CsvValues.h"
 
-#include "data/TableSchema.h"
+#include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "tools/tables/TextDecoder.h"
 

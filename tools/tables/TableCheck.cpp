@@ -1,6 +1,6 @@
 #include "tools/tables/TableCheck.h"
 
-#include "data/TableSchema.h"
+#include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/TableConnection.h"
 #include "tools/tables/CsvValues.h"

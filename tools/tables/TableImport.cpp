@@ -1,7 +1,7 @@
 #include "tools/tables/TableImport.h"
 
-#include "data/TableFile.h"
-#include "data/TableSchema.h"
+#include "schema/TableFile.h"
+#include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "tools/tables/CsvReader.h"
 #include "tools/tables/CsvValues.h"

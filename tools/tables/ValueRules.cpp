@@ -1,6 +1,6 @@
 #include "tools/tables/ValueRules.h"
 
-#include "data/TableSchema.h"
+#include "schema/TableSchema.h"
 #include "tools/tables/CsvValues.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // database `Baseball`. See its manual page and docs/tables.md.
 
 #include "app/InstallFolder.h"
-#include "data/TableSchema.h"
+#include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "tools/tables/TableCheck.h"

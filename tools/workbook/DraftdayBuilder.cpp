@@ -1,6 +1,6 @@
 #include "tools/workbook/DraftdayBuilder.h"
 
-#include "data/Teams.h"
+#include "schema/Teams.h"
 #include "platform/Failure.h"
 #include "platform/db/TableConnection.h"
 

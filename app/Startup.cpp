@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/DataFolders.h"
-#include "app/InstallFolder.h"
+#include "shell/DataFolders.h"
+#include "shell/InstallFolder.h"
 #include "app/ScreenSet.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/EndSignals.h"

@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "app/WindowIcon.h"
 #include "app/Startup.h"
 

@@ -2,7 +2,7 @@
 // table a hundred times larger (and on the tables of $QUILLOMET_BENCH_TABLES
 // when it names a folder). Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/quillomet-bench --benchmark_repetitions=5
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "app/ScreenSet.h"
 #include "demodata/DemoData.h"
 #include "platform/db/Database.h"

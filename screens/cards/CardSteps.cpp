@@ -1,7 +1,7 @@
 #include "screens/cards/CardSteps.h"
 
-#include "app/InstallFolder.h"
-#include "app/Selection.h"
+#include "shell/InstallFolder.h"
+#include "shell/Selection.h"
 #include "platform/Failure.h"
 #include "platform/controls/TImage.h"
 #include "platform/db/TTable.h"

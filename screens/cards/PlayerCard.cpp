@@ -1,6 +1,6 @@
 #include "screens/cards/PlayerCard.h"
 
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/Tsecbase.h"
 
-#include "app/Selection.h"
+#include "shell/Selection.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/Tstarters.h"
 
-#include "app/Selection.h"
+#include "shell/Selection.h"
 #include "platform/db/TTable.h"
 #include "screens/cards/CardSteps.h"
 

@@ -1,8 +1,8 @@
 #include "screens/menu/TMMenu.h"
 
-#include "app/InstallFolder.h"
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/InstallFolder.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/controls/TImage.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"

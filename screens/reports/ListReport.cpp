@@ -1,6 +1,6 @@
 #include "screens/reports/ListReport.h"
 
-#include "app/Screens.h"
+#include "shell/Screens.h"
 #include "platform/Failure.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"

@@ -1,7 +1,7 @@
 #include "screens/teams/TForm2.h"
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDataSource.h"

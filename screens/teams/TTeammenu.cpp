@@ -1,7 +1,7 @@
 #include "screens/teams/TTeammenu.h"
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/forms/Look.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "CardFixture.h"
 #include "TestSupport.h"
 
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "platform/Failure.h"
 #include "platform/controls/TImage.h"
 #include "platform/db/TTable.h"

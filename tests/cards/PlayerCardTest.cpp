@@ -1,8 +1,8 @@
 #include "CardFixture.h"
 #include "TestSupport.h"
 
-#include "app/InstallFolder.h"
-#include "app/Selection.h"
+#include "shell/InstallFolder.h"
+#include "shell/Selection.h"
 #include "artwork/Pictures.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/controls/TDBMemo.h"

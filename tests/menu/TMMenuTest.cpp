@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Selection.h"
+#include "shell/Selection.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"
 #include "screens/menu/TMMenu.h"

@@ -1,7 +1,7 @@
 #include "ListReportFixture.h"
 #include "TestSupport.h"
 
-#include "app/Screens.h"
+#include "shell/Screens.h"
 #include "platform/Failure.h"
 #include "platform/controls/TDBGrid.h"
 #include "platform/controls/TDBMemo.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Screens.h"
+#include "shell/Screens.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"

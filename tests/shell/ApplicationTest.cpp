@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/Failure.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"

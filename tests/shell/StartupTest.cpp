@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/WindowIcon.h"
-#include "app/Selection.h"
+#include "shell/Selection.h"
 #include "app/Startup.h"
 #include "artwork/Pictures.h"
 #include "demodata/DemoData.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableConnection.h"

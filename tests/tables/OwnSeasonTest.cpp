@@ -4,8 +4,8 @@
 #include "SeasonFiles.h"
 #include "TestSupport.h"
 
-#include "app/InstallFolder.h"
-#include "app/Selection.h"
+#include "shell/InstallFolder.h"
+#include "shell/Selection.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDataSource.h"
 #include "platform/controls/TDBNavigator.h"

@@ -1,8 +1,8 @@
 #include "TeamScreens.h"
 #include "TeamSession.h"
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/forms/Application.h"

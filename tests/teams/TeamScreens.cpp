@@ -2,8 +2,8 @@
 
 #include "TeamSession.h"
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/controls/TDBEdit.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"

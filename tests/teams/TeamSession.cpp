@@ -1,6 +1,6 @@
 #include "TeamSession.h"
 
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"

@@ -16,8 +16,8 @@
 
 #include "TeamSession.h"
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/EndSignals.h"

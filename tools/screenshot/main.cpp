@@ -3,8 +3,8 @@
 // main menu and a hitter card as main-menu.png and hitter-card.png: the
 // screenshots the program's description shows.
 
-#include "app/Screens.h"
-#include "app/Selection.h"
+#include "shell/Screens.h"
+#include "shell/Selection.h"
 #include "app/Startup.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"

@@ -1,7 +1,7 @@
 // quillomet-tables: a season of one's own in and out of the tables of the
 // database `Baseball`. See its manual page and docs/tables.md.
 
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 #include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"

@@ -1,4 +1,4 @@
-#include "app/Screens.h"
+#include "shell/Screens.h"
 
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"

@@ -1,4 +1,4 @@
-#include "app/DataFolders.h"
+#include "shell/DataFolders.h"
 
 #include "platform/Failure.h"
 #include "platform/db/Database.h"

@@ -1,4 +1,4 @@
-#include "app/Selection.h"
+#include "shell/Selection.h"
 
 namespace {
 QString position;

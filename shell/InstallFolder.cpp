@@ -1,4 +1,4 @@
-#include "app/InstallFolder.h"
+#include "shell/InstallFolder.h"
 
 #include <QDir>
 

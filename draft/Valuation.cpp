@@ -1,0 +1,205 @@
+#include "draft/Valuation.h"
+
+#include "draft/Dollars.h"
+#include "draft/SlotFilling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+using Drafted = QVector<bool>;
+
+// The players of one side: hitters or pitchers.
+bool onSide(const Player &player, bool pitchers) { return player.isPitcher() == pitchers; }
+
+// Every player's z in each of the league's categories and their total, the
+// means and deviations taken over the drafted players of his side.
+void score(const QVector<Player> &players, const Drafted &drafted, const LeagueSettings &league,
+           Valuation &valuation)
+{
+    ProjectedLine poolTotals;
+    for (int i = 0; i < players.size(); ++i)
+        if (drafted[i])
+            poolTotals += players[i].projection;
+    valuation.ratios = PoolRatios::of(poolTotals);
+
+    for (PlayerValue &value : valuation.values)
+        value.total = 0;
+    QVector<double> figures(players.size());
+    for (Category category : leagueCategories(league.categories)) {
+        const bool pitching = isPitchingCategory(category);
+        double sum = 0, squares = 0;
+        int count = 0;
+        for (int i = 0; i < players.size(); ++i) {
+            if (!onSide(players[i], pitching))
+                continue;
+            figures[i] = categoryValue(category, players[i].projection, valuation.ratios);
+            if (drafted[i]) {
+                sum += figures[i];
+                squares += figures[i] * figures[i];
+                ++count;
+            }
+        }
+        const double mean = count > 0 ? sum / count : 0;
+        const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
+        for (int i = 0; i < players.size(); ++i) {
+            if (!onSide(players[i], pitching))
+                continue;
+            const double z = deviation > 0 ? (figures[i] - mean) / deviation : 0;
+            valuation.values[i].z[categoryIndex(category)] = z;
+            valuation.values[i].total += z;
+        }
+    }
+}
+
+// The first guess: the best totals of each side over everyone.
+Drafted bestOfEachSide(const QVector<Player> &players, const QVector<PlayerValue> &values, const LeagueSettings &league)
+{
+    Drafted drafted(players.size(), false);
+    for (const bool pitchers : {false, true}) {
+        QVector<int> side;
+        for (int i = 0; i < players.size(); ++i)
+            if (onSide(players[i], pitchers))
+                side << i;
+        const qsizetype wanted = std::min<qsizetype>(
+            side.size(), qsizetype(league.teams) * (pitchers ? league.roster.pitcherSlots() : league.roster.hitterSlots()));
+        std::partial_sort(side.begin(), side.begin() + wanted, side.end(),
+                          [&](int a, int b) { return values[a].total > values[b].total; });
+        for (qsizetype k = 0; k < wanted; ++k)
+            drafted[side[k]] = true;
+    }
+    return drafted;
+}
+
+QString poolText(const LeagueSettings &league)
+{
+    return league.pool == PlayerPool::Mixed ? QStringLiteral("the pool") : QStringLiteral("the %1 pool").arg(poolName(league.pool));
+}
+
+// Why a position's slots cannot all be filled: too few players can play it.
+[[noreturn]] void poolTooSmall(const QVector<Player> &players, const LeagueSettings &league, Position position)
+{
+    const int eligible = int(std::count_if(players.begin(), players.end(),
+                                           [&](const Player &player) { return player.eligible.contains(position); }));
+    const int wanted = league.teams * league.roster.at(position);
+    const QString who = position == Position::Pitcher   ? QStringLiteral("pitchers")
+                      : position == Position::Utility ? QStringLiteral("hitters")
+                                                      : QStringLiteral("players who can play %1").arg(positionCode(position));
+    if (eligible < wanted)
+        throw PoolTooSmall(QStringLiteral("pool %1: %2 has %3 %4, too few for the %5 %6 slots (%7 teams × %8)")
+                               .arg(poolName(league.pool), poolText(league))
+                               .arg(eligible)
+                               .arg(who)
+                               .arg(wanted)
+                               .arg(positionCode(position))
+                               .arg(league.teams)
+                               .arg(league.roster.at(position)));
+    throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: the %3 of %4 are needed at other "
+                                      "positions")
+                           .arg(poolName(league.pool), positionCode(position), who, poolText(league)));
+}
+
+// Slots that more than the pool's eligible players would fill, found before any work.
+void checkPoolSize(const QVector<Player> &players, const LeagueSettings &league)
+{
+    int hitters = 0;
+    for (const Player &player : players)
+        hitters += player.isPitcher() ? 0 : 1;
+    if (hitters < league.teams * league.roster.hitterSlots())
+        poolTooSmall(players, league, Position::Utility);
+    for (Position position : allPositions) {
+        const int wanted = league.teams * league.roster.at(position);
+        if (wanted > 0 && std::count_if(players.begin(), players.end(),
+                                        [&](const Player &player) { return player.eligible.contains(position); }) < wanted)
+            poolTooSmall(players, league, position);
+    }
+}
+
+Drafted draftedBy(const SlotFilling &filling)
+{
+    Drafted drafted(filling.slotOf.size());
+    for (qsizetype i = 0; i < drafted.size(); ++i)
+        drafted[i] = filling.slotOf[i].has_value();
+    return drafted;
+}
+
+QVector<double> totalsOf(const QVector<PlayerValue> &values)
+{
+    QVector<double> totals;
+    totals.reserve(values.size());
+    for (const PlayerValue &value : values)
+        totals << value.total;
+    return totals;
+}
+
+// Above the lowest replacement level among the positions he may fill, or
+// the lowest of his side when none of his positions has slots.
+double aboveReplacement(const Player &player, double total, const Valuation &valuation)
+{
+    double eligibleLevel = INFINITY, sideLevel = INFINITY;
+    for (Position position : allPositions) {
+        const std::optional<double> &level = valuation.replacementLevel[positionIndex(position)];
+        if (!level || (position == Position::Pitcher) != player.isPitcher())
+            continue;
+        sideLevel = std::min(sideLevel, *level);
+        if (player.eligible.contains(position))
+            eligibleLevel = std::min(eligibleLevel, *level);
+    }
+    return total - (std::isfinite(eligibleLevel) ? eligibleLevel : sideLevel);
+}
+
+void setDollars(const QVector<Player> &players, const LeagueSettings &league, Valuation &valuation)
+{
+    for (const bool pitchers : {false, true}) {
+        QVector<int> side;
+        QVector<DollarShare::Entry> entries;
+        for (int i = 0; i < players.size(); ++i)
+            if (onSide(players[i], pitchers)) {
+                side << i;
+                entries << DollarShare::Entry{valuation.values[i].aboveReplacement, valuation.values[i].drafted()};
+            }
+        const QVector<Cents> dollars = DollarShare::share(
+            entries, pitchers ? league.pitchersMoney() : league.hittersMoney(), league.minimumBid);
+        for (qsizetype k = 0; k < side.size(); ++k)
+            valuation.values[side[k]].dollars = dollars[k];
+    }
+}
+
+}
+
+Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &league)
+{
+    checkPoolSize(players, league);
+    Valuation valuation;
+    valuation.values.resize(players.size());
+    score(players, Drafted(players.size(), true), league, valuation);
+    Drafted drafted = bestOfEachSide(players, valuation.values, league);
+
+    SlotFilling filling;
+    while (valuation.rounds < MaxRounds && !valuation.settled) {
+        score(players, drafted, league, valuation);
+        filling = SlotFilling::fill(players, totalsOf(valuation.values), league);
+        ++valuation.rounds;
+        for (Position position : allPositions)
+            if (filling.openSlots[positionIndex(position)] > 0)
+                poolTooSmall(players, league, position);
+        const Drafted next = draftedBy(filling);
+        valuation.settled = next == drafted;
+        drafted = next;
+    }
+
+    for (Position position : allPositions) {
+        const int last = filling.lastPlaced[positionIndex(position)];
+        if (last >= 0)
+            valuation.replacementLevel[positionIndex(position)] = valuation.values[last].total;
+    }
+    for (int i = 0; i < players.size(); ++i) {
+        PlayerValue &value = valuation.values[i];
+        value.slot = filling.slotOf[i];
+        value.aboveReplacement = aboveReplacement(players[i], value.total, valuation);
+    }
+    setDollars(players, league, valuation);
+    return valuation;
+}

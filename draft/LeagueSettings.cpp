@@ -49,7 +49,7 @@ QString RosterSlots::text() const
 {
     QStringList parts;
     for (Position position : allPositions)
-        if (at(position) > 0)
+        if (at(position) != 0)
             parts << positionCode(position) + '=' + QString::number(at(position));
     return parts.join(',');
 }

@@ -23,18 +23,30 @@ bool inPool(const PlayerKey &player, PlayerPool pool)
     return true;
 }
 
+namespace {
+
+// Whether the roster has a slot the player may fill.
+bool hasSlotFor(const PositionSet &eligible, const RosterSlots &roster)
+{
+    return std::any_of(allPositions.begin(), allPositions.end(),
+                       [&](Position position) { return roster.at(position) > 0 && eligible.contains(position); });
+}
+
+}
+
 LeagueValues LeagueValues::of(const SeasonTables &tables, const LeagueSettings &league)
 {
     LeagueValues values{league, {}, {}};
+    const auto add = [&](const PlayerKey &key, const PositionSet &eligible, const ProjectedLine &line) {
+        if (inPool(key, league.pool) && hasSlotFor(eligible, league.roster))
+            values.players << Player{key, eligible, line};
+    };
     const HitterProjection hitting(tables.hitters);
     for (const HitterRecord &hitter : tables.hitters)
-        if (inPool(hitter.key, league.pool))
-            values.players << Player{hitter.key, hitterEligibility(hitter, league.eligibilityGames),
-                                     {hitting.project(hitter), {}}};
+        add(hitter.key, hitterEligibility(hitter, league.eligibilityGames), {hitting.project(hitter), {}});
     const PitcherProjection pitching(tables.pitchers);
     for (const PitcherRecord &pitcher : tables.pitchers)
-        if (inPool(pitcher.key, league.pool))
-            values.players << Player{pitcher.key, pitcherEligibility(), {{}, pitching.project(pitcher)}};
+        add(pitcher.key, pitcherEligibility(), {{}, pitching.project(pitcher)});
     values.valuation = Valuation::of(values.players, league);
     return values;
 }

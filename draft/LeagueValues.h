@@ -10,7 +10,9 @@
 // The players of a league's pool with their projections and values.
 struct LeagueValues {
     LeagueSettings league;
-    QVector<Player> players;   // the pool: hitters in table order, then pitchers
+    // The pool: the players of the league's clubs who can fill one of its
+    // slots, hitters in table order, then pitchers.
+    QVector<Player> players;
     Valuation valuation;       // parallel to players
 
     // Projects every player of the tables (the league's rates are those of

@@ -75,45 +75,55 @@ Drafted bestOfEachSide(const QVector<Player> &players, const QVector<PlayerValue
 
 QString poolText(const LeagueSettings &league)
 {
-    return league.pool == PlayerPool::Mixed ? QStringLiteral("the pool") : QStringLiteral("the %1 pool").arg(poolName(league.pool));
+    return league.pool == PlayerPool::Mixed ? QStringLiteral("the pool")
+                                            : QStringLiteral("the %1 pool").arg(poolName(league.pool));
 }
 
-// Why a position's slots cannot all be filled: too few players can play it.
-[[noreturn]] void poolTooSmall(const QVector<Player> &players, const LeagueSettings &league, Position position)
+// Slots that more than the pool's players would fill. The players who can
+// fill a position, and its slots: a position's own, or all of a side's.
+struct Demand {
+    QString players;   // "hitters", "players who can play C"
+    QString slotName;  // "hitter", "C"
+    int eligible = 0;
+    int perTeam = 0;
+};
+
+[[noreturn]] void poolTooSmall(const LeagueSettings &league, const Demand &demand)
+{
+    const int wanted = league.teams * demand.perTeam;
+    if (demand.eligible < wanted)
+        throw PoolTooSmall(QStringLiteral("pool %1: %2 has %3 %4, too few for the %5 %6 slots (%7 teams × %8)")
+                               .arg(poolName(league.pool), poolText(league))
+                               .arg(demand.eligible)
+                               .arg(demand.players)
+                               .arg(wanted)
+                               .arg(demand.slotName)
+                               .arg(league.teams)
+                               .arg(demand.perTeam));
+    throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: the %3 of %4 are needed at other "
+                                      "positions")
+                           .arg(poolName(league.pool), demand.slotName, demand.players, poolText(league)));
+}
+
+Demand positionDemand(const QVector<Player> &players, const LeagueSettings &league, Position position)
 {
     const int eligible = int(std::count_if(players.begin(), players.end(),
                                            [&](const Player &player) { return player.eligible.contains(position); }));
-    const int wanted = league.teams * league.roster.at(position);
-    const QString who = position == Position::Pitcher   ? QStringLiteral("pitchers")
-                      : position == Position::Utility ? QStringLiteral("hitters")
-                                                      : QStringLiteral("players who can play %1").arg(positionCode(position));
-    if (eligible < wanted)
-        throw PoolTooSmall(QStringLiteral("pool %1: %2 has %3 %4, too few for the %5 %6 slots (%7 teams × %8)")
-                               .arg(poolName(league.pool), poolText(league))
-                               .arg(eligible)
-                               .arg(who)
-                               .arg(wanted)
-                               .arg(positionCode(position))
-                               .arg(league.teams)
-                               .arg(league.roster.at(position)));
-    throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: the %3 of %4 are needed at other "
-                                      "positions")
-                           .arg(poolName(league.pool), positionCode(position), who, poolText(league)));
+    const QString who = position == Position::Pitcher
+                              ? QStringLiteral("pitchers")
+                              : QStringLiteral("players who can play %1").arg(positionCode(position));
+    return {who, positionCode(position), eligible, league.roster.at(position)};
 }
 
-// Slots that more than the pool's eligible players would fill, found before any work.
 void checkPoolSize(const QVector<Player> &players, const LeagueSettings &league)
 {
-    int hitters = 0;
-    for (const Player &player : players)
-        hitters += player.isPitcher() ? 0 : 1;
+    const int hitters = int(std::count_if(players.begin(), players.end(), [](const Player &p) { return !p.isPitcher(); }));
     if (hitters < league.teams * league.roster.hitterSlots())
-        poolTooSmall(players, league, Position::Utility);
+        poolTooSmall(league, {"hitters", "hitter", hitters, league.roster.hitterSlots()});
     for (Position position : allPositions) {
-        const int wanted = league.teams * league.roster.at(position);
-        if (wanted > 0 && std::count_if(players.begin(), players.end(),
-                                        [&](const Player &player) { return player.eligible.contains(position); }) < wanted)
-            poolTooSmall(players, league, position);
+        const Demand demand = positionDemand(players, league, position);
+        if (demand.eligible < league.teams * demand.perTeam)
+            poolTooSmall(league, demand);
     }
 }
 
@@ -134,20 +144,16 @@ QVector<double> totalsOf(const QVector<PlayerValue> &values)
     return totals;
 }
 
-// Above the lowest replacement level among the positions he may fill, or
-// the lowest of his side when none of his positions has slots.
+// Above the lowest replacement level among the positions he may fill.
 double aboveReplacement(const Player &player, double total, const Valuation &valuation)
 {
-    double eligibleLevel = INFINITY, sideLevel = INFINITY;
+    double lowest = INFINITY;
     for (Position position : allPositions) {
         const std::optional<double> &level = valuation.replacementLevel[positionIndex(position)];
-        if (!level || (position == Position::Pitcher) != player.isPitcher())
-            continue;
-        sideLevel = std::min(sideLevel, *level);
-        if (player.eligible.contains(position))
-            eligibleLevel = std::min(eligibleLevel, *level);
+        if (level && player.eligible.contains(position))
+            lowest = std::min(lowest, *level);
     }
-    return total - (std::isfinite(eligibleLevel) ? eligibleLevel : sideLevel);
+    return total - lowest;
 }
 
 void setDollars(const QVector<Player> &players, const LeagueSettings &league, Valuation &valuation)
@@ -184,7 +190,7 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
         ++valuation.rounds;
         for (Position position : allPositions)
             if (filling.openSlots[positionIndex(position)] > 0)
-                poolTooSmall(players, league, position);
+                poolTooSmall(league, positionDemand(players, league, position));
         const Drafted next = draftedBy(filling);
         valuation.settled = next == drafted;
         drafted = next;

@@ -41,7 +41,8 @@ struct Valuation {
     int rounds = 0;                // drafts made after the first guess
     bool settled = false;          // false when the drafted pool still changed after MaxRounds
 
-    // Fails with PoolTooSmall, naming a position that cannot be filled. The
-    // settings must have no problems.
+    // Every player must be eligible at a position with slots, and the
+    // settings must have no problems. Fails with PoolTooSmall, naming a
+    // position that cannot be filled.
     static Valuation of(const QVector<Player> &players, const LeagueSettings &league);
 };

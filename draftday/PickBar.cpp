@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -66,7 +67,10 @@ PickBar::PickBar(QWidget *parent)
     layout->addWidget(m_message, 1, 0, 1, 8);
     layout->setColumnStretch(1, 1);
 
-    m_team->installEventFilter(this);
+    // Typed: a team's name (completed as it is typed) or its number from 1.
+    m_team->setEditable(true);
+    m_team->setInsertPolicy(QComboBox::NoInsert);
+    m_team->lineEdit()->installEventFilter(this);
     m_price->installEventFilter(this);
     connect(m_record, &QPushButton::clicked, this, &PickBar::requestRecord);
     setSession(nullptr);
@@ -123,13 +127,14 @@ void PickBar::draftChanged()
 void PickBar::beginEntry()
 {
     m_team->setFocus(Qt::ShortcutFocusReason);
+    m_team->lineEdit()->selectAll();
 }
 
 bool PickBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isEnter(event))
         return QWidget::eventFilter(watched, event);
-    if (watched == m_team && m_price->isEnabled()) {
+    if (watched == m_team->lineEdit() && m_price->isEnabled()) {
         m_price->setFocus(Qt::TabFocusReason);
         m_price->selectAll();
     } else {
@@ -141,8 +146,16 @@ bool PickBar::eventFilter(QObject *watched, QEvent *event)
 
 void PickBar::requestRecord()
 {
-    if (m_session && m_player >= 0)
-        emit recordRequested(m_player, m_team->currentIndex(), Cents(m_price->value()) * 100, m_keeper->isChecked());
+    if (!m_session || m_player < 0)
+        return;
+    const DraftSetup &setup = m_session->draft().setup();
+    const int team = setup.teamOf(m_team->currentText());
+    if (team < 0) {
+        const QString reason = setup.unknownTeam(m_team->currentText());
+        showRefusal(reason.left(1).toUpper() + reason.mid(1) + '.');
+        return;
+    }
+    emit recordRequested(m_player, team, Cents(m_price->value()) * 100, m_keeper->isChecked());
 }
 
 void PickBar::showMessage(const QString &text, bool refusal)

@@ -6,9 +6,8 @@
 namespace {
 
 // The positions a player is tried at, in two groups, each in the order that breaks ties.
-constexpr Position fieldOrder[] = {Position::Catcher,   Position::Shortstop, Position::SecondBase,
-                                   Position::ThirdBase, Position::FirstBase, Position::Outfield,
-                                   Position::Pitcher};
+constexpr Position fieldOrder[] = {Position::Catcher,   Position::Shortstop, Position::SecondBase, Position::ThirdBase,
+                                   Position::FirstBase, Position::Outfield,  Position::Pitcher};
 constexpr Position gatheringOrder[] = {Position::MiddleInfield, Position::CornerInfield, Position::Utility};
 
 class OpenSlots {
@@ -40,7 +39,10 @@ public:
     }
 
     void take(Position position) { ++m_filled[positionIndex(position)]; }
-    int open(Position position) const { return m_capacity[positionIndex(position)] - m_filled[positionIndex(position)]; }
+    int open(Position position) const
+    {
+        return m_capacity[positionIndex(position)] - m_filled[positionIndex(position)];
+    }
     bool anyOpen() const
     {
         return std::any_of(allPositions.begin(), allPositions.end(), [this](Position p) { return open(p) > 0; });

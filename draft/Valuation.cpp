@@ -16,8 +16,7 @@ bool onSide(const Player &player, bool pitchers) { return player.isPitcher() == 
 
 // Every player's z in each of the league's categories and their total, the
 // means and deviations taken over the drafted players of his side.
-void score(const QVector<Player> &players, const Drafted &drafted, const LeagueSettings &league,
-           Valuation &valuation)
+void score(const QVector<Player> &players, const Drafted &drafted, const LeagueSettings &league, Valuation &valuation)
 {
     ProjectedLine poolTotals;
     for (int i = 0; i < players.size(); ++i)
@@ -63,8 +62,9 @@ Drafted bestOfEachSide(const QVector<Player> &players, const QVector<PlayerValue
         for (int i = 0; i < players.size(); ++i)
             if (onSide(players[i], pitchers))
                 side << i;
-        const qsizetype wanted = std::min<qsizetype>(
-            side.size(), qsizetype(league.teams) * (pitchers ? league.roster.pitcherSlots() : league.roster.hitterSlots()));
+        const qsizetype wanted =
+                std::min<qsizetype>(side.size(), qsizetype(league.teams) * (pitchers ? league.roster.pitcherSlots()
+                                                                                     : league.roster.hitterSlots()));
         std::partial_sort(side.begin(), side.begin() + wanted, side.end(),
                           [&](int a, int b) { return values[a].total > values[b].total; });
         for (qsizetype k = 0; k < wanted; ++k)
@@ -82,8 +82,8 @@ QString poolText(const LeagueSettings &league)
 // Slots that more than the pool's players would fill. The players who can
 // fill a position, and its slots: a position's own, or all of a side's.
 struct Demand {
-    QString players;   // "hitters", "players who can play C"
-    QString slotName;  // "hitter", "C"
+    QString players;  // "hitters", "players who can play C"
+    QString slotName; // "hitter", "C"
     int eligible = 0;
     int perTeam = 0;
 };
@@ -93,16 +93,16 @@ struct Demand {
     const int wanted = league.teams * demand.perTeam;
     if (demand.eligible < wanted)
         throw PoolTooSmall(QStringLiteral("pool %1: %2 has %3 %4, too few for the %5 %6 slots (%7 teams × %8)")
-                               .arg(poolName(league.pool), poolText(league))
-                               .arg(demand.eligible)
-                               .arg(demand.players)
-                               .arg(wanted)
-                               .arg(demand.slotName)
-                               .arg(league.teams)
-                               .arg(demand.perTeam));
+                                   .arg(poolName(league.pool), poolText(league))
+                                   .arg(demand.eligible)
+                                   .arg(demand.players)
+                                   .arg(wanted)
+                                   .arg(demand.slotName)
+                                   .arg(league.teams)
+                                   .arg(demand.perTeam));
     throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: the %3 of %4 are needed at other "
                                       "positions")
-                           .arg(poolName(league.pool), demand.slotName, demand.players, poolText(league)));
+                               .arg(poolName(league.pool), demand.slotName, demand.players, poolText(league)));
 }
 
 Demand positionDemand(const QVector<Player> &players, const LeagueSettings &league, Position position)
@@ -110,14 +110,15 @@ Demand positionDemand(const QVector<Player> &players, const LeagueSettings &leag
     const int eligible = int(std::count_if(players.begin(), players.end(),
                                            [&](const Player &player) { return player.eligible.contains(position); }));
     const QString who = position == Position::Pitcher
-                              ? QStringLiteral("pitchers")
-                              : QStringLiteral("players who can play %1").arg(positionCode(position));
+                                ? QStringLiteral("pitchers")
+                                : QStringLiteral("players who can play %1").arg(positionCode(position));
     return {who, positionCode(position), eligible, league.roster.at(position)};
 }
 
 void checkPoolSize(const QVector<Player> &players, const LeagueSettings &league)
 {
-    const int hitters = int(std::count_if(players.begin(), players.end(), [](const Player &p) { return !p.isPitcher(); }));
+    const int hitters =
+            int(std::count_if(players.begin(), players.end(), [](const Player &p) { return !p.isPitcher(); }));
     if (hitters < league.teams * league.roster.hitterSlots())
         poolTooSmall(league, {"hitters", "hitter", hitters, league.roster.hitterSlots()});
     for (Position position : allPositions) {
@@ -167,7 +168,7 @@ void setDollars(const QVector<Player> &players, const LeagueSettings &league, Va
                 entries << DollarShare::Entry{valuation.values[i].aboveReplacement, valuation.values[i].drafted()};
             }
         const QVector<Cents> dollars = DollarShare::share(
-            entries, pitchers ? league.pitchersMoney() : league.hittersMoney(), league.minimumBid);
+                entries, pitchers ? league.pitchersMoney() : league.hittersMoney(), league.minimumBid);
         for (qsizetype k = 0; k < side.size(); ++k)
             valuation.values[side[k]].dollars = dollars[k];
     }

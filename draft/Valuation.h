@@ -12,11 +12,11 @@
 
 // A player's worth in a league.
 struct PlayerValue {
-    std::array<double, CategoryCount> z{};   // per category; 0 in categories the league does not count
-    double total = 0;                        // the sum of his z in the league's categories
-    double aboveReplacement = 0;             // total less the replacement level of his scarcest position
+    std::array<double, CategoryCount> z{}; // per category; 0 in categories the league does not count
+    double total = 0;                      // the sum of his z in the league's categories
+    double aboveReplacement = 0;           // total less the replacement level of his scarcest position
     Cents dollars = 0;
-    std::optional<Position> slot;            // where the drafted pool places him; none when not drafted
+    std::optional<Position> slot; // where the drafted pool places him; none when not drafted
 
     bool drafted() const { return slot.has_value(); }
 };
@@ -34,12 +34,12 @@ public:
 struct Valuation {
     static constexpr int MaxRounds = 20;
 
-    QVector<PlayerValue> values;   // one per player, in the players' order
+    QVector<PlayerValue> values; // one per player, in the players' order
     // The total of the last player placed at each position; none for a position without slots.
     std::array<std::optional<double>, PositionCount> replacementLevel;
-    PoolRatios ratios;             // of the drafted pool
-    int rounds = 0;                // drafts made after the first guess
-    bool settled = false;          // false when the drafted pool still changed after MaxRounds
+    PoolRatios ratios;    // of the drafted pool
+    int rounds = 0;       // drafts made after the first guess
+    bool settled = false; // false when the drafted pool still changed after MaxRounds
 
     // Every player must be eligible at a position with slots, and the
     // settings must have no problems. Fails with PoolTooSmall, naming a

@@ -12,16 +12,16 @@ namespace {
 // Each statistic's fields, 1997 to 1994.
 using Fields = std::array<const char *, 4>;
 const Fields battingFields[] = {
-    {"ATBATS_97", "AB_96", "AB_95", "AB_94"},     {"HITS_97", "H_96", "Hits_95", "Hits_94"},
-    {"DOUBLES_97", "2B_96", "2b_95", "2B_94"},    {"TRIPLES_97", "3B_96", "3B_95", "3B_94"},
-    {"HRS_97", "HR_96", "HR_95", "HR_94"},        {"RUNS_97", "R_96", "Runs_95", "Runs_94"},
-    {"RBI_97", "RBI_96", "RBI_95", "RBI_94"},     {"STOLEN_97", "SB_96", "SB_95", "SB_94"},
-    {"CAUGHT_97", "CS_96", "CS_95", "CS_94"},     {"WALKS_97", "BB_96", "BB_95", "BB_94"},
+        {"ATBATS_97", "AB_96", "AB_95", "AB_94"},  {"HITS_97", "H_96", "Hits_95", "Hits_94"},
+        {"DOUBLES_97", "2B_96", "2b_95", "2B_94"}, {"TRIPLES_97", "3B_96", "3B_95", "3B_94"},
+        {"HRS_97", "HR_96", "HR_95", "HR_94"},     {"RUNS_97", "R_96", "Runs_95", "Runs_94"},
+        {"RBI_97", "RBI_96", "RBI_95", "RBI_94"},  {"STOLEN_97", "SB_96", "SB_95", "SB_94"},
+        {"CAUGHT_97", "CS_96", "CS_95", "CS_94"},  {"WALKS_97", "BB_96", "BB_95", "BB_94"},
 };
 const Fields pitchingFields[] = {
-    {"HITSAGN_97", "HITS96", "HITS95", "HITS_94"}, {"BB_97", "BB96", "BB95", "BB_94"},
-    {"ERUNS_97", "ER96", "ER95", "ER_94"},         {"STRKOUT_97", "SO96", "SO95", "SO_94"},
-    {"WIN_97", "WINS96", "WINS95", "WINS_94"},     {"SAVE_97", "SV96", "SV95", "SV_94"},
+        {"HITSAGN_97", "HITS96", "HITS95", "HITS_94"}, {"BB_97", "BB96", "BB95", "BB_94"},
+        {"ERUNS_97", "ER96", "ER95", "ER_94"},         {"STRKOUT_97", "SO96", "SO95", "SO_94"},
+        {"WIN_97", "WINS96", "WINS95", "WINS_94"},     {"SAVE_97", "SV96", "SV95", "SV_94"},
 };
 const Fields inningFields = {"INNGS_97", "IP96", "IP95", "IP_94"};
 
@@ -47,15 +47,16 @@ void writeTable(const QString &path, const QString &name, const QList<QVariantMa
 }
 
 QVariantMap PlayerTables::hitter(const QString &last, const QString &first, const QString &position,
-                                 const QString &team, const QVariant &age, const QList<std::optional<BattingSeason>> &seasons)
+                                 const QString &team, const QVariant &age,
+                                 const QList<std::optional<BattingSeason>> &seasons)
 {
     QVariantMap fields = person("LST_NM_97", last, first, position, team, age);
     for (int season = 0; season < seasons.size(); ++season) {
         if (!seasons[season])
             continue;
         const BattingSeason &b = *seasons[season];
-        const int figures[] = {b.atBats, b.hits, b.doubles, b.triples, b.homeRuns,
-                               b.runs, b.runsBattedIn, b.stolenBases, b.caughtStealing, b.walks};
+        const int figures[] = {b.atBats, b.hits,         b.doubles,     b.triples,        b.homeRuns,
+                               b.runs,   b.runsBattedIn, b.stolenBases, b.caughtStealing, b.walks};
         for (std::size_t stat = 0; stat < std::size(figures); ++stat)
             fields[battingFields[stat][season]] = figures[stat];
     }
@@ -63,7 +64,8 @@ QVariantMap PlayerTables::hitter(const QString &last, const QString &first, cons
 }
 
 QVariantMap PlayerTables::pitcher(const QString &last, const QString &first, const QString &position,
-                                  const QString &team, const QVariant &age, const QList<std::optional<PitchingSeason>> &seasons)
+                                  const QString &team, const QVariant &age,
+                                  const QList<std::optional<PitchingSeason>> &seasons)
 {
     QVariantMap fields = person("LAST_NM_97", last, first, position, team, age);
     for (int season = 0; season < seasons.size(); ++season) {

@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 using Drafted = QVector<bool>;
 
-// The players of one side: hitters or pitchers.
-bool onSide(const Player &player, bool pitchers) { return player.isPitcher() == pitchers; }
-
 // Every player's z in each of the league's categories and their total, the
-// means and deviations taken over the drafted players of his side.
+// means and deviations taken over the drafted players of his side. One pass
+// over the players for their category values, then passes over those
+// figures alone: a pool of 120,000 players is scored every round.
 void score(const QVector<Player> &players, const Drafted &drafted, const LeagueSettings &league, Valuation &valuation)
 {
     ProjectedLine poolTotals;
@@ -24,30 +24,35 @@ void score(const QVector<Player> &players, const Drafted &drafted, const LeagueS
             poolTotals += players[i].projection;
     valuation.ratios = PoolRatios::of(poolTotals);
 
-    for (PlayerValue &value : valuation.values)
-        value.total = 0;
-    QVector<double> figures(players.size());
-    for (Category category : leagueCategories(league.categories)) {
-        const bool pitching = isPitchingCategory(category);
+    const QVector<Category> categories = leagueCategories(league.categories);
+    const qsizetype count = players.size();
+    std::vector<double> figures(categories.size() * count);   // category by category
+    for (qsizetype i = 0; i < count; ++i) {
+        valuation.values[i].total = 0;
+        for (qsizetype c = 0; c < categories.size(); ++c)
+            if (isPitchingCategory(categories[c]) == players[i].isPitcher())
+                figures[c * count + i] = categoryValue(categories[c], players[i].projection, valuation.ratios);
+    }
+    for (qsizetype c = 0; c < categories.size(); ++c) {
+        const bool pitching = isPitchingCategory(categories[c]);
+        const double *figure = figures.data() + c * count;
         double sum = 0, squares = 0;
-        int count = 0;
-        for (int i = 0; i < players.size(); ++i) {
-            if (!onSide(players[i], pitching))
-                continue;
-            figures[i] = categoryValue(category, players[i].projection, valuation.ratios);
-            if (drafted[i]) {
-                sum += figures[i];
-                squares += figures[i] * figures[i];
-                ++count;
+        int onSide = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            if (drafted[i] && players[i].isPitcher() == pitching) {
+                sum += figure[i];
+                ++onSide;
             }
-        }
-        const double mean = count > 0 ? sum / count : 0;
-        const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
-        for (int i = 0; i < players.size(); ++i) {
-            if (!onSide(players[i], pitching))
+        const double mean = onSide > 0 ? sum / onSide : 0;
+        for (qsizetype i = 0; i < count; ++i)
+            if (drafted[i] && players[i].isPitcher() == pitching)
+                squares += (figure[i] - mean) * (figure[i] - mean);
+        const double deviation = onSide > 0 ? std::sqrt(squares / onSide) : 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (players[i].isPitcher() != pitching)
                 continue;
-            const double z = deviation > 0 ? (figures[i] - mean) / deviation : 0;
-            valuation.values[i].z[categoryIndex(category)] = z;
+            const double z = deviation > 0 ? (figure[i] - mean) / deviation : 0;
+            valuation.values[i].z[categoryIndex(categories[c])] = z;
             valuation.values[i].total += z;
         }
     }
@@ -60,7 +65,7 @@ Drafted bestOfEachSide(const QVector<Player> &players, const QVector<PlayerValue
     for (const bool pitchers : {false, true}) {
         QVector<int> side;
         for (int i = 0; i < players.size(); ++i)
-            if (onSide(players[i], pitchers))
+            if (players[i].isPitcher() == pitchers)
                 side << i;
         const qsizetype wanted =
                 std::min<qsizetype>(side.size(), qsizetype(league.teams) * (pitchers ? league.roster.pitcherSlots()
@@ -163,7 +168,7 @@ void setDollars(const QVector<Player> &players, const LeagueSettings &league, Va
         QVector<int> side;
         QVector<DollarShare::Entry> entries;
         for (int i = 0; i < players.size(); ++i)
-            if (onSide(players[i], pitchers)) {
+            if (players[i].isPitcher() == pitchers) {
                 side << i;
                 entries << DollarShare::Entry{valuation.values[i].aboveReplacement, valuation.values[i].drafted()};
             }
@@ -185,16 +190,20 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
     Drafted drafted = bestOfEachSide(players, valuation.values, league);
 
     SlotFilling filling;
-    while (valuation.rounds < MaxRounds && !valuation.settled) {
+    Drafted before;   // the drafted pool of the round before last
+    while (valuation.settling == Settling::Unsettled && valuation.rounds < MaxRounds) {
         score(players, drafted, league, valuation);
         filling = SlotFilling::fill(players, totalsOf(valuation.values), league);
         ++valuation.rounds;
         for (Position position : allPositions)
             if (filling.openSlots[positionIndex(position)] > 0)
                 poolTooSmall(league, positionDemand(players, league, position));
-        const Drafted next = draftedBy(filling);
-        valuation.settled = next == drafted;
-        drafted = next;
+        Drafted next = draftedBy(filling);
+        // Back to the draft of two rounds ago, it would go on swapping the same players.
+        valuation.settling = next == drafted  ? Settling::Settled
+                           : next == before ? Settling::Alternates
+                                            : Settling::Unsettled;
+        before = std::exchange(drafted, std::move(next));
     }
 
     for (Position position : allPositions) {
@@ -209,4 +218,18 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
     }
     setDollars(players, league, valuation);
     return valuation;
+}
+
+QString Valuation::settlingText() const
+{
+    switch (settling) {
+    case Settling::Settled: return QStringLiteral("The drafted pool settled after %1 rounds.").arg(rounds);
+    case Settling::Alternates:
+        return QStringLiteral("The drafted pool did not settle: after %1 rounds it swapped the same players back and "
+                              "forth. These are the values of the last round.")
+                .arg(rounds);
+    case Settling::Unsettled: break;
+    }
+    return QStringLiteral("The drafted pool had not settled after %1 rounds. These are the values of the last round.")
+            .arg(rounds);
 }

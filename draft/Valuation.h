@@ -28,6 +28,11 @@ public:
     using Failure::Failure;
 };
 
+// How the drafting anew ended: with the same players drafted twice running;
+// back at the draft of two rounds before, swapping the same players for
+// ever; or with the rounds run out.
+enum class Settling { Settled, Alternates, Unsettled };
+
 // The values of a pool of players in a league: z-scores over the drafted
 // pool, found by drafting anew until the drafted pool no longer changes;
 // replacement level by position; dollars that add up to the league's money.
@@ -39,7 +44,11 @@ struct Valuation {
     std::array<std::optional<double>, PositionCount> replacementLevel;
     PoolRatios ratios;    // of the drafted pool
     int rounds = 0;       // drafts made after the first guess
-    bool settled = false; // false when the drafted pool still changed after MaxRounds
+    Settling settling = Settling::Unsettled;
+
+    bool settled() const { return settling == Settling::Settled; }
+    // "The drafted pool settled after 8 rounds." or why the values are those of the last round.
+    QString settlingText() const;
 
     // Every player must be eligible at a position with slots, and the
     // settings must have no problems. Fails with PoolTooSmall, naming a

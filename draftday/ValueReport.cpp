@@ -47,7 +47,8 @@ constexpr int PitchingColumns = 6;
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(QRegularExpression(QStringLiteral("[\",\r\n]"))))
+    static const QRegularExpression needsQuotes(QStringLiteral("[\",\r\n]"));
+    if (!text.contains(needsQuotes))
         return text;
     return '"' + QString(text).replace('"', QStringLiteral("\"\"")) + '"';
 }
@@ -142,9 +143,6 @@ QString ValueReport::summary(const LeagueValues &values)
             .arg(drafted)
             .arg(counts.join(QStringLiteral(", ")), dollarText(hitterDollars), dollarText(pitcherDollars),
                  dollarText(hitterDollars + pitcherDollars),
-                 valuation.settled ? QStringLiteral("The drafted pool settled after %1 rounds.").arg(valuation.rounds)
-                                   : QStringLiteral("The drafted pool had not settled after %1 rounds: these are the "
-                                                    "values of the last round.")
-                                             .arg(valuation.rounds),
+                 valuation.settlingText(),
                  levels.join(QStringLiteral(", ")), settingsText(values.league));
 }

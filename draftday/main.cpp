@@ -140,9 +140,8 @@ int values(const QCommandLineParser &parser, const Options &options)
     } catch (const PoolTooSmall &tooSmall) {
         return settingsError({tooSmall.text()});
     }
-    if (!values.valuation.settled)
-        err() << "quillomet-draft: the drafted pool had not settled after " << values.valuation.rounds
-              << " rounds; the values are those of the last round\n";
+    if (!values.valuation.settled())
+        err() << "quillomet-draft: " << values.valuation.settlingText() << '\n';
     if (parser.isSet(options.csv)) {
         writeFile(parser.value(options.csv), ValueReport::csv(values));
         out() << "Wrote " << parser.value(options.csv) << '\n' << ValueReport::summary(values);

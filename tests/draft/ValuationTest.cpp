@@ -135,7 +135,11 @@ private:
 void ValuationTest::initTestCase()
 {
     const QDir share(qEnvironmentVariable("QUILLOMET_TEST_SHARE"));
-    m_demo = SeasonTables::read(share.filePath("Baseball/BTRMAST.DB"), share.filePath("Baseball/PITMAST.DB"));
+    try {
+        m_demo = SeasonTables::read(share.filePath("Baseball/BTRMAST.DB"), share.filePath("Baseball/PITMAST.DB"));
+    } catch (const Failure &failure) {
+        QFAIL(qPrintable(failure.text()));
+    }
     QVERIFY(m_demo.hitters.size() + m_demo.pitchers.size() > 1000);
 }
 
@@ -144,7 +148,7 @@ void ValuationTest::handWorkedLeague()
     const LeagueSettings league = handLeague();
     QVERIFY(league.problems().isEmpty());
     const Valuation valuation = Valuation::of(handPlayers(), league);
-    QVERIFY(valuation.settled);
+    QVERIFY(valuation.settled());
     QCOMPARE(valuation.rounds, 1);
     const double deviation = std::sqrt(2376.0 / 6 - std::pow(112.0 / 6, 2));
     const auto level = [&](double homeRuns) { return 2 * (homeRuns - 112.0 / 6) / deviation; };
@@ -212,7 +216,7 @@ void ValuationTest::demoSeasonInvariants()
     QVERIFY(league.problems().isEmpty());
     const LeagueValues values = LeagueValues::of(m_demo, league);
     const Valuation &valuation = values.valuation;
-    QVERIFY(valuation.settled);
+    QVERIFY(valuation.settled());
 
     // The drafted pool's dollars add up to the league's money, the hitters' to their share, to the cent.
     QCOMPARE(sumDollars(values, false) + sumDollars(values, true), Cents(league.teams) * league.budget);

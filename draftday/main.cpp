@@ -40,7 +40,7 @@ when you have a copy there, from the shipped season otherwise:
   -h, --help      show this text
   -v, --version   show the version
 
-League settings (default in brackets):
+League settings (the default in parentheses):
 %3
 A league file holds the same settings, one a line, named as the options:
   # our office league

@@ -31,6 +31,37 @@ QVariantMap person(const QString &lastField, const QString &last, const QString 
     return {{lastField, last}, {"FRST_NM_97", first}, {"POS_97", position}, {"TEAM_98", team}, {"AGE", age}};
 }
 
+using SeasonFigures = QList<std::pair<const char *, QVariant>>;
+
+SeasonFigures figures(const PlayerTables::BattingSeason &b, int season)
+{
+    const int counts[] = {b.atBats, b.hits,         b.doubles,     b.triples,        b.homeRuns,
+                          b.runs,   b.runsBattedIn, b.stolenBases, b.caughtStealing, b.walks};
+    SeasonFigures found;
+    for (std::size_t stat = 0; stat < std::size(counts); ++stat)
+        found.append({battingFields[stat][season], counts[stat]});
+    return found;
+}
+
+SeasonFigures figures(const PlayerTables::PitchingSeason &p, int season)
+{
+    const int counts[] = {p.hits, p.walks, p.earnedRuns, p.strikeouts, p.wins, p.saves};
+    SeasonFigures found = {{inningFields[season], p.innings}};
+    for (std::size_t stat = 0; stat < std::size(counts); ++stat)
+        found.append({pitchingFields[stat][season], counts[stat]});
+    return found;
+}
+
+template <class Season>
+QVariantMap withSeasons(QVariantMap fields, const QList<std::optional<Season>> &seasons)
+{
+    for (int season = 0; season < seasons.size(); ++season)
+        if (seasons[season])
+            for (const auto &[field, value] : figures(*seasons[season], season))
+                fields[field] = value;
+    return fields;
+}
+
 void writeTable(const QString &path, const QString &name, const QList<QVariantMap> &players)
 {
     const TableDefinition &table = *TableSchema::find(name);
@@ -50,34 +81,14 @@ QVariantMap PlayerTables::hitter(const QString &last, const QString &first, cons
                                  const QString &team, const QVariant &age,
                                  const QList<std::optional<BattingSeason>> &seasons)
 {
-    QVariantMap fields = person("LST_NM_97", last, first, position, team, age);
-    for (int season = 0; season < seasons.size(); ++season) {
-        if (!seasons[season])
-            continue;
-        const BattingSeason &b = *seasons[season];
-        const int figures[] = {b.atBats, b.hits,         b.doubles,     b.triples,        b.homeRuns,
-                               b.runs,   b.runsBattedIn, b.stolenBases, b.caughtStealing, b.walks};
-        for (std::size_t stat = 0; stat < std::size(figures); ++stat)
-            fields[battingFields[stat][season]] = figures[stat];
-    }
-    return fields;
+    return withSeasons(person("LST_NM_97", last, first, position, team, age), seasons);
 }
 
 QVariantMap PlayerTables::pitcher(const QString &last, const QString &first, const QString &position,
                                   const QString &team, const QVariant &age,
                                   const QList<std::optional<PitchingSeason>> &seasons)
 {
-    QVariantMap fields = person("LAST_NM_97", last, first, position, team, age);
-    for (int season = 0; season < seasons.size(); ++season) {
-        if (!seasons[season])
-            continue;
-        const PitchingSeason &p = *seasons[season];
-        fields[inningFields[season]] = p.innings;
-        const int figures[] = {p.hits, p.walks, p.earnedRuns, p.strikeouts, p.wins, p.saves};
-        for (std::size_t stat = 0; stat < std::size(figures); ++stat)
-            fields[pitchingFields[stat][season]] = figures[stat];
-    }
-    return fields;
+    return withSeasons(person("LAST_NM_97", last, first, position, team, age), seasons);
 }
 
 void PlayerTables::write(const QString &folder, const QList<QVariantMap> &hitters, const QList<QVariantMap> &pitchers)

@@ -10,8 +10,8 @@ struct CategoryDefinition {
 
 // In the order of the enumeration.
 const CategoryDefinition definitions[CategoryCount] = {
-    {"AVG", false, false}, {"HR", false, false}, {"RBI", false, false}, {"SB", false, false}, {"R", false, true},
-    {"W", true, false},    {"SV", true, false},  {"ERA", true, false},  {"WHIP", true, false}, {"SO", true, true},
+        {"AVG", false, false}, {"HR", false, false}, {"RBI", false, false}, {"SB", false, false},  {"R", false, true},
+        {"W", true, false},    {"SV", true, false},  {"ERA", true, false},  {"WHIP", true, false}, {"SO", true, true},
 };
 
 }
@@ -40,26 +40,16 @@ double categoryValue(Category category, const ProjectedLine &line, const PoolRat
     const HittingLine &h = line.hitting;
     const PitchingLine &p = line.pitching;
     switch (category) {
-    case Category::Average:
-        return h[Hitting::Hits] - pool.average * h.atBats();
-    case Category::HomeRuns:
-        return h[Hitting::HomeRuns];
-    case Category::RunsBattedIn:
-        return h[Hitting::RunsBattedIn];
-    case Category::StolenBases:
-        return h[Hitting::StolenBases];
-    case Category::Runs:
-        return h[Hitting::Runs];
-    case Category::Wins:
-        return p[Pitching::Wins];
-    case Category::Saves:
-        return p[Pitching::Saves];
-    case Category::EarnedRunAverage:
-        return pool.earnedRunAverage * p.innings() / 9 - p[Pitching::EarnedRuns];
-    case Category::Whip:
-        return pool.whip * p.innings() - (p[Pitching::Hits] + p[Pitching::Walks]);
-    case Category::Strikeouts:
-        return p[Pitching::Strikeouts];
+    case Category::Average: return h[Hitting::Hits] - pool.average * h.atBats();
+    case Category::HomeRuns: return h[Hitting::HomeRuns];
+    case Category::RunsBattedIn: return h[Hitting::RunsBattedIn];
+    case Category::StolenBases: return h[Hitting::StolenBases];
+    case Category::Runs: return h[Hitting::Runs];
+    case Category::Wins: return p[Pitching::Wins];
+    case Category::Saves: return p[Pitching::Saves];
+    case Category::EarnedRunAverage: return pool.earnedRunAverage * p.innings() / 9 - p[Pitching::EarnedRuns];
+    case Category::Whip: return pool.whip * p.innings() - (p[Pitching::Hits] + p[Pitching::Walks]);
+    case Category::Strikeouts: return p[Pitching::Strikeouts];
     }
     return 0;
 }

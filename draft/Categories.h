@@ -7,11 +7,22 @@
 #include <QVector>
 
 // The scoring categories of the two category sets.
-enum class Category { Average, HomeRuns, RunsBattedIn, StolenBases, Runs, Wins, Saves, EarnedRunAverage, Whip, Strikeouts };
+enum class Category {
+    Average,
+    HomeRuns,
+    RunsBattedIn,
+    StolenBases,
+    Runs,
+    Wins,
+    Saves,
+    EarnedRunAverage,
+    Whip,
+    Strikeouts
+};
 constexpr int CategoryCount = 10;
 
 constexpr int categoryIndex(Category category) { return static_cast<int>(category); }
-QString categoryLabel(Category category);   // "AVG", "HR", ...
+QString categoryLabel(Category category); // "AVG", "HR", ...
 bool isPitchingCategory(Category category);
 // The league's categories, hitting first, in the order of the set's name.
 QVector<Category> leagueCategories(CategorySet set);

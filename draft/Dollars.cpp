@@ -23,8 +23,8 @@ QVector<Cents> DollarShare::share(const QVector<Entry> &entries, Cents money, Ce
     QVector<int> draftedEntries;
     Cents handedOut = 0;
     for (int i = 0; i < entries.size(); ++i) {
-        const double exact = double(minimumBid) + (equalShares && entries[i].drafted ? equalShare
-                                                                                     : entries[i].aboveReplacement * perValue);
+        const double exact = double(minimumBid) +
+                             (equalShares && entries[i].drafted ? equalShare : entries[i].aboveReplacement * perValue);
         if (!entries[i].drafted) {
             cents[i] = std::llround(exact);
             continue;

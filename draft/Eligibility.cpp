@@ -11,8 +11,8 @@ PositionSet hitterEligibility(const HitterRecord &hitter, int eligibilityGames)
 {
     PositionSet eligible;
     for (Position position : fieldPositions)
-        if (hitter.key.position == positionCode(position)
-            || hitter.games97[positionIndex(position)] >= eligibilityGames)
+        if (hitter.key.position == positionCode(position) ||
+            hitter.games97[positionIndex(position)] >= eligibilityGames)
             eligible.insert(position);
     if (eligible.contains(Position::FirstBase) || eligible.contains(Position::ThirdBase))
         eligible.insert(Position::CornerInfield);

@@ -12,7 +12,7 @@ QStringList LeagueFile::read(const QString &path, LeagueSettings &settings)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {QStringLiteral("Cannot open file %1: %2")
-                    .arg(path, QFileInfo::exists(path) ? file.errorString() : QStringLiteral("no such file"))};
+                        .arg(path, QFileInfo::exists(path) ? file.errorString() : QStringLiteral("no such file"))};
     file.close();
 
     const QSettings ini(path, QSettings::IniFormat);
@@ -30,7 +30,8 @@ QStringList LeagueFile::read(const QString &path, LeagueSettings &settings)
         }
         // An INI value with commas reads as a list: the roster is one.
         const QVariant value = ini.value(key);
-        const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+        const QString text =
+                value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
         const QString reason = option->read(settings, text);
         if (!reason.isEmpty())
             problems << QStringLiteral("%1: %2: %3").arg(path, option->name, reason);

@@ -61,7 +61,7 @@ QString readRoster(LeagueSettings &settings, const QString &text)
         const std::optional<Position> position = positionFromCode(halves[0].trimmed());
         if (!position)
             return QStringLiteral("unknown position '%1'; the positions are %2")
-                .arg(halves[0].trimmed(), positionCodes().join(' '));
+                    .arg(halves[0].trimmed(), positionCodes().join(' '));
         if (named.contains(*position))
             return QStringLiteral("%1 is given twice").arg(positionCode(*position));
         named.insert(*position);
@@ -94,25 +94,26 @@ const std::vector<LeagueOption> &leagueOptions()
 {
     using S = LeagueSettings;
     static const std::vector<LeagueOption> options = {
-        {"teams", "N", "teams in the league (12)",
-         [](S &s, const QString &t) { return readWhole(s.teams, t); }, [](const S &s) { return number(s.teams); }},
-        {"budget", "B", "auction dollars per team (260)",
-         [](S &s, const QString &t) { return readMoney(s.budget, t); },
-         [](const S &s) { return dollarText(s.budget).remove('$'); }},
-        {"minimum-bid", "B", "the least a player costs, in dollars (1)",
-         [](S &s, const QString &t) { return readMoney(s.minimumBid, t); },
-         [](const S &s) { return dollarText(s.minimumBid).remove('$'); }},
-        {"pool", "mixed|AL|NL", "which players are drafted, by the league of their 1998 club (mixed)", readPool,
-         [](const S &s) { return poolName(s.pool); }},
-        {"categories", "4x4|5x5", "4x4: AVG HR RBI SB, W SV ERA WHIP; 5x5 adds R and SO (4x4)", readCategories,
-         [](const S &s) { return categorySetName(s.categories); }},
-        {"roster", "C=2,1B=1,...", "slots per team, every position named (C=2,1B=1,2B=1,3B=1,SS=1,CI=1,MI=1,OF=5,UT=1,P=9)",
-         readRoster, [](const S &s) { return s.roster.text(); }},
-        {"hitters-share", "S", "part of all the money that goes to hitters (0.65)", readShare,
-         [](const S &s) { return QString::number(s.hittersShare); }},
-        {"eligibility", "G", "games at a position in 1997 that make a hitter eligible there (20)",
-         [](S &s, const QString &t) { return readWhole(s.eligibilityGames, t); },
-         [](const S &s) { return number(s.eligibilityGames); }},
+            {"teams", "N", "teams in the league (12)", [](S &s, const QString &t) { return readWhole(s.teams, t); },
+             [](const S &s) { return number(s.teams); }},
+            {"budget", "B", "auction dollars per team (260)",
+             [](S &s, const QString &t) { return readMoney(s.budget, t); },
+             [](const S &s) { return dollarText(s.budget).remove('$'); }},
+            {"minimum-bid", "B", "the least a player costs, in dollars (1)",
+             [](S &s, const QString &t) { return readMoney(s.minimumBid, t); },
+             [](const S &s) { return dollarText(s.minimumBid).remove('$'); }},
+            {"pool", "mixed|AL|NL", "which players are drafted, by the league of their 1998 club (mixed)", readPool,
+             [](const S &s) { return poolName(s.pool); }},
+            {"categories", "4x4|5x5", "4x4: AVG HR RBI SB, W SV ERA WHIP; 5x5 adds R and SO (4x4)", readCategories,
+             [](const S &s) { return categorySetName(s.categories); }},
+            {"roster", "C=2,1B=1,...",
+             "slots per team, every position named (C=2,1B=1,2B=1,3B=1,SS=1,CI=1,MI=1,OF=5,UT=1,P=9)", readRoster,
+             [](const S &s) { return s.roster.text(); }},
+            {"hitters-share", "S", "part of all the money that goes to hitters (0.65)", readShare,
+             [](const S &s) { return QString::number(s.hittersShare); }},
+            {"eligibility", "G", "games at a position in 1997 that make a hitter eligible there (20)",
+             [](S &s, const QString &t) { return readWhole(s.eligibilityGames, t); },
+             [](const S &s) { return number(s.eligibilityGames); }},
     };
     return options;
 }
@@ -123,4 +124,12 @@ const LeagueOption *leagueOption(const QString &name)
         if (option.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return &option;
     return nullptr;
+}
+
+QString settingsText(const LeagueSettings &settings)
+{
+    QStringList texts;
+    for (const LeagueOption &option : leagueOptions())
+        texts << option.name + ' ' + option.show(settings);
+    return texts.join(QStringLiteral(", "));
 }

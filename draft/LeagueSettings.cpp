@@ -16,12 +16,9 @@ QString dollarText(Cents cents)
 QString poolName(PlayerPool pool)
 {
     switch (pool) {
-    case PlayerPool::American:
-        return QStringLiteral("AL");
-    case PlayerPool::National:
-        return QStringLiteral("NL");
-    case PlayerPool::Mixed:
-        break;
+    case PlayerPool::American: return QStringLiteral("AL");
+    case PlayerPool::National: return QStringLiteral("NL");
+    case PlayerPool::Mixed: break;
     }
     return QStringLiteral("mixed");
 }
@@ -65,20 +62,22 @@ QStringList LeagueSettings::problems() const
 
     QStringList found;
     if (teams < 2 || teams > MaxTeams)
-        found << QStringLiteral("teams %1: a league needs at least 2 teams and has at most %2").arg(teams).arg(MaxTeams);
+        found << QStringLiteral("teams %1: a league needs at least 2 teams and has at most %2")
+                         .arg(teams)
+                         .arg(MaxTeams);
     if (std::any_of(allPositions.begin(), allPositions.end(),
                     [&](Position p) { return roster.at(p) < 0 || roster.at(p) > MaxSlotsAtPosition; }))
         found << QStringLiteral("roster %1: from 0 to %2 slots a position").arg(roster.text()).arg(MaxSlotsAtPosition);
     else if (roster.hitterSlots() == 0 || roster.pitcherSlots() == 0)
         found << QStringLiteral("roster %1: no %2 slot; a team needs at least one hitter and one pitcher")
-                     .arg(roster.text(), roster.hitterSlots() == 0 ? "hitter" : "pitcher");
+                         .arg(roster.text(), roster.hitterSlots() == 0 ? "hitter" : "pitcher");
     if (budget > MaxBudget)
         found << QStringLiteral("budget %1: at most %2").arg(dollarText(budget), dollarText(MaxBudget));
     else if (budget < minimumBid * roster.size())
         found << QStringLiteral("budget %1: less than the minimum bid of %2 for each of the %3 roster slots (%4)")
-                     .arg(dollarText(budget), dollarText(minimumBid))
-                     .arg(roster.size())
-                     .arg(dollarText(minimumBid * roster.size()));
+                         .arg(dollarText(budget), dollarText(minimumBid))
+                         .arg(roster.size())
+                         .arg(dollarText(minimumBid * roster.size()));
     if (!(hittersShare >= 0 && hittersShare <= 1))
         found << QStringLiteral("hitters-share %1: outside 0 to 1").arg(hittersShare);
     else if (found.isEmpty())
@@ -103,9 +102,9 @@ QStringList LeagueSettings::shareProblems() const
         if (side.money < minimumBid * side.draftedPlayers)
             found << QStringLiteral("hitters-share %1: leaves %2 for the %3 %4 slots, less than the minimum bid of "
                                     "%5 each")
-                         .arg(hittersShare)
-                         .arg(dollarText(side.money))
-                         .arg(side.draftedPlayers)
-                         .arg(QLatin1String(side.side), dollarText(minimumBid));
+                             .arg(hittersShare)
+                             .arg(dollarText(side.money))
+                             .arg(side.draftedPlayers)
+                             .arg(QLatin1String(side.side), dollarText(minimumBid));
     return found;
 }

@@ -14,12 +14,12 @@ QString dollarText(Cents cents);
 
 // Which players a league drafts, by the league of their 1998 club.
 enum class PlayerPool { Mixed, American, National };
-QString poolName(PlayerPool pool);   // "mixed", "AL", "NL"
+QString poolName(PlayerPool pool); // "mixed", "AL", "NL"
 
 // The scoring categories: 4x4 counts AVG, HR, RBI, SB and W, SV, ERA, WHIP;
 // 5x5 adds R and SO.
 enum class CategorySet { FourByFour, FiveByFive };
-QString categorySetName(CategorySet set);   // "4x4", "5x5"
+QString categorySetName(CategorySet set); // "4x4", "5x5"
 
 // How many slots of each position a team fills.
 class RosterSlots {
@@ -49,8 +49,8 @@ struct LeagueSettings {
     PlayerPool pool = PlayerPool::Mixed;
     CategorySet categories = CategorySet::FourByFour;
     RosterSlots roster = RosterSlots::standard();
-    double hittersShare = 0.65;   // of all the league's money
-    int eligibilityGames = 20;    // games at a position in 1997 that make a hitter eligible there
+    double hittersShare = 0.65; // of all the league's money
+    int eligibilityGames = 20;  // games at a position in 1997 that make a hitter eligible there
 
     // What makes the settings unusable, one line each; empty when they can be used.
     QStringList problems() const;

@@ -13,12 +13,9 @@ bool inPool(const PlayerKey &player, PlayerPool pool)
     if (!team)
         return false;
     switch (pool) {
-    case PlayerPool::American:
-        return team->league == Team::League::American;
-    case PlayerPool::National:
-        return team->league == Team::League::National;
-    case PlayerPool::Mixed:
-        break;
+    case PlayerPool::American: return team->league == Team::League::American;
+    case PlayerPool::National: return team->league == Team::League::National;
+    case PlayerPool::Mixed: break;
     }
     return true;
 }

@@ -13,7 +13,7 @@ struct LeagueValues {
     // The pool: the players of the league's clubs who can fill one of its
     // slots, hitters in table order, then pitchers.
     QVector<Player> players;
-    Valuation valuation;       // parallel to players
+    Valuation valuation; // parallel to players
 
     // Projects every player of the tables (the league's rates are those of
     // the whole tables) and values the pool. Fails with PoolTooSmall when

@@ -4,8 +4,8 @@ QString tableName(PlayerTable table) { return table == PlayerTable::Pitchers ? "
 
 bool PlayerKey::samePerson(const PlayerKey &other) const
 {
-    return table == other.table && age == other.age && lastName.compare(other.lastName, Qt::CaseInsensitive) == 0
-        && firstName.compare(other.firstName, Qt::CaseInsensitive) == 0;
+    return table == other.table && age == other.age && lastName.compare(other.lastName, Qt::CaseInsensitive) == 0 &&
+           firstName.compare(other.firstName, Qt::CaseInsensitive) == 0;
 }
 
 int findPlayer(const QVector<Player> &players, const PlayerKey &key)

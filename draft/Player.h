@@ -8,19 +8,19 @@
 
 // The two player tables.
 enum class PlayerTable { Hitters, Pitchers };
-QString tableName(PlayerTable table);   // "BTRMAST", "PITMAST"
+QString tableName(PlayerTable table); // "BTRMAST", "PITMAST"
 
 // Who a player is. Two players may share a name, so his record (table and
 // row) tells him apart; the name, club, age and 1997 position find him again
 // when the table was imported anew and the rows changed.
 struct PlayerKey {
     PlayerTable table = PlayerTable::Hitters;
-    qint64 row = 0;          // the record's row id in its table file
+    qint64 row = 0; // the record's row id in its table file
     QString lastName;
     QString firstName;
-    QString team;            // TEAM_98
-    QString position;        // POS_97
-    int age = -1;            // AGE; -1 when the table does not give it
+    QString team;     // TEAM_98
+    QString position; // POS_97
+    int age = -1;     // AGE; -1 when the table does not give it
 
     bool isPitcher() const { return table == PlayerTable::Pitchers; }
     // The same person: table, names (ignoring letter case) and age.

@@ -25,8 +25,9 @@ constexpr int PositionCount = 10;
 
 // All positions in the order a roster lists them.
 constexpr std::array<Position, PositionCount> allPositions = {
-    Position::Catcher,       Position::FirstBase,     Position::SecondBase, Position::ThirdBase, Position::Shortstop,
-    Position::CornerInfield, Position::MiddleInfield, Position::Outfield,   Position::Utility,   Position::Pitcher,
+        Position::Catcher,   Position::FirstBase,     Position::SecondBase,    Position::ThirdBase,
+        Position::Shortstop, Position::CornerInfield, Position::MiddleInfield, Position::Outfield,
+        Position::Utility,   Position::Pitcher,
 };
 
 // "C", "1B", "2B", "3B", "SS", "CI", "MI", "OF", "UT", "P".

@@ -6,7 +6,7 @@ namespace {
 template <int StatCount>
 struct MarcelRule {
     std::array<double, ProjectedSeasons> weights;
-    double regressionTime;   // league playing time added, in weighted units
+    double regressionTime; // league playing time added, in weighted units
     std::array<int, StatCount> ageEffect;
 };
 
@@ -68,8 +68,8 @@ Line projectLine(const std::array<Line, ProjectedSeasons> &seasons, const std::a
         double weightedCount = 0;
         for (int season = 0; season < ProjectedSeasons; ++season)
             weightedCount += rule.weights[season] * seasons[season].stats[stat];
-        const double regressed = (weightedCount + rule.regressionTime * leagueRate(seasons, league, rule, stat))
-                               / (weightedTime + rule.regressionTime);
+        const double regressed = (weightedCount + rule.regressionTime * leagueRate(seasons, league, rule, stat)) /
+                                 (weightedTime + rule.regressionTime);
         const double rate = rule.ageEffect[stat] > 0 ? regressed * factor : regressed / factor;
         projected.stats[stat] = rate * projectedTime;
     }
@@ -93,10 +93,8 @@ double ageFactor(int age)
     return age < peak ? 1 + 0.006 * (peak - age) : 1 - 0.003 * (age - peak);
 }
 
-HitterProjection::HitterProjection(const QVector<HitterRecord> &hitters)
-    : m_league(leagueTotals<HittingLine>(hitters))
-{
-}
+HitterProjection::HitterProjection(const QVector<HitterRecord> &hitters) : m_league(leagueTotals<HittingLine>(hitters))
+{}
 
 HittingLine HitterProjection::project(const HitterRecord &hitter) const
 {
@@ -106,8 +104,7 @@ HittingLine HitterProjection::project(const HitterRecord &hitter) const
 
 PitcherProjection::PitcherProjection(const QVector<PitcherRecord> &pitchers)
     : m_league(leagueTotals<PitchingLine>(pitchers))
-{
-}
+{}
 
 PitchingLine PitcherProjection::project(const PitcherRecord &pitcher) const
 {

@@ -13,25 +13,25 @@ using SeasonFields = std::array<const char *, ProjectedSeasons>;
 
 const SeasonFields atBatFields = {"ATBATS_97", "AB_96", "AB_95"};
 const std::array<SeasonFields, Hitting::StatCount> battingFields = {{
-    {"HITS_97", "H_96", "Hits_95"},
-    {"DOUBLES_97", "2B_96", "2b_95"},
-    {"TRIPLES_97", "3B_96", "3B_95"},
-    {"HRS_97", "HR_96", "HR_95"},
-    {"RUNS_97", "R_96", "Runs_95"},
-    {"RBI_97", "RBI_96", "RBI_95"},
-    {"STOLEN_97", "SB_96", "SB_95"},
-    {"CAUGHT_97", "CS_96", "CS_95"},
-    {"WALKS_97", "BB_96", "BB_95"},
+        {"HITS_97", "H_96", "Hits_95"},
+        {"DOUBLES_97", "2B_96", "2b_95"},
+        {"TRIPLES_97", "3B_96", "3B_95"},
+        {"HRS_97", "HR_96", "HR_95"},
+        {"RUNS_97", "R_96", "Runs_95"},
+        {"RBI_97", "RBI_96", "RBI_95"},
+        {"STOLEN_97", "SB_96", "SB_95"},
+        {"CAUGHT_97", "CS_96", "CS_95"},
+        {"WALKS_97", "BB_96", "BB_95"},
 }};
 
 const SeasonFields inningFields = {"INNGS_97", "IP96", "IP95"};
 const std::array<SeasonFields, Pitching::StatCount> pitchingFields = {{
-    {"HITSAGN_97", "HITS96", "HITS95"},
-    {"BB_97", "BB96", "BB95"},
-    {"ERUNS_97", "ER96", "ER95"},
-    {"STRKOUT_97", "SO96", "SO95"},
-    {"WIN_97", "WINS96", "WINS95"},
-    {"SAVE_97", "SV96", "SV95"},
+        {"HITSAGN_97", "HITS96", "HITS95"},
+        {"BB_97", "BB96", "BB95"},
+        {"ERUNS_97", "ER96", "ER95"},
+        {"STRKOUT_97", "SO96", "SO95"},
+        {"WIN_97", "WINS96", "WINS95"},
+        {"SAVE_97", "SV96", "SV95"},
 }};
 
 // The 1997 games of each field position; the outfield's are its three spots.
@@ -40,9 +40,9 @@ struct GamesField {
     const char *field;
 };
 const GamesField gamesFields[] = {
-    {Position::Catcher, "CT_97"},   {Position::FirstBase, "B1_97"}, {Position::SecondBase, "B2_97"},
-    {Position::ThirdBase, "B3_97"}, {Position::Shortstop, "SS_97"}, {Position::Outfield, "LF_97"},
-    {Position::Outfield, "CF_97"},  {Position::Outfield, "RF_97"},
+        {Position::Catcher, "CT_97"},   {Position::FirstBase, "B1_97"}, {Position::SecondBase, "B2_97"},
+        {Position::ThirdBase, "B3_97"}, {Position::Shortstop, "SS_97"}, {Position::Outfield, "LF_97"},
+        {Position::Outfield, "CF_97"},  {Position::Outfield, "RF_97"},
 };
 
 // The fields of the key after the row id, as each table names them.

@@ -14,7 +14,7 @@ constexpr int ProjectedSeasons = 3;
 struct HitterRecord {
     PlayerKey key;
     std::array<HittingLine, ProjectedSeasons> seasons;
-    std::array<int, PositionCount> games97{};   // games at each field position in 1997
+    std::array<int, PositionCount> games97{}; // games at each field position in 1997
 };
 
 struct PitcherRecord {

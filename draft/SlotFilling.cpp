@@ -6,9 +6,8 @@
 namespace {
 
 // The positions a player is tried at, in two groups, each in the order that breaks ties.
-constexpr Position fieldOrder[] = {Position::Catcher,   Position::Shortstop, Position::SecondBase,
-                                   Position::ThirdBase, Position::FirstBase, Position::Outfield,
-                                   Position::Pitcher};
+constexpr Position fieldOrder[] = {Position::Catcher,   Position::Shortstop, Position::SecondBase, Position::ThirdBase,
+                                   Position::FirstBase, Position::Outfield,  Position::Pitcher};
 constexpr Position gatheringOrder[] = {Position::MiddleInfield, Position::CornerInfield, Position::Utility};
 
 class OpenSlots {
@@ -40,7 +39,10 @@ public:
     }
 
     void take(Position position) { ++m_filled[positionIndex(position)]; }
-    int open(Position position) const { return m_capacity[positionIndex(position)] - m_filled[positionIndex(position)]; }
+    int open(Position position) const
+    {
+        return m_capacity[positionIndex(position)] - m_filled[positionIndex(position)];
+    }
     bool anyOpen() const
     {
         return std::any_of(allPositions.begin(), allPositions.end(), [this](Position p) { return open(p) > 0; });
@@ -56,17 +58,21 @@ private:
 SlotFilling SlotFilling::fill(const QVector<Player> &players, const QVector<double> &totals,
                               const LeagueSettings &league)
 {
-    QVector<int> order(players.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return totals[a] > totals[b]; });
+    // Best total first, the earlier player first among equals. The slots are
+    // filled long before the pool runs out, so the players are taken from a
+    // heap rather than sorted whole.
+    QVector<int> heap(players.size());
+    std::iota(heap.begin(), heap.end(), 0);
+    const auto worse = [&](int a, int b) { return totals[a] != totals[b] ? totals[a] < totals[b] : a > b; };
+    std::make_heap(heap.begin(), heap.end(), worse);
 
     SlotFilling result;
     result.slotOf.resize(players.size());
     result.lastPlaced.fill(-1);
     OpenSlots open(league);
-    for (int player : order) {
-        if (!open.anyOpen())
-            break;
+    for (auto end = heap.end(); end != heap.begin() && open.anyOpen(); --end) {
+        std::pop_heap(heap.begin(), end, worse);
+        const int player = *(end - 1);
         const PositionSet &eligible = players[player].eligible;
         std::optional<Position> slot = open.best(eligible, fieldOrder);
         if (!slot)

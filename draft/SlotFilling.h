@@ -14,10 +14,11 @@
 // one filled least (as a share of its slots), ties going to the scarcer
 // position first: C, SS, 2B, 3B, 1B, OF, then MI, CI, UT.
 struct SlotFilling {
-    QVector<std::optional<Position>> slotOf;       // per player; none when not drafted
-    std::array<int, PositionCount> lastPlaced;     // the player placed last at each position; -1 when none
-    std::array<int, PositionCount> openSlots{};    // slots nobody could fill
+    QVector<std::optional<Position>> slotOf;    // per player; none when not drafted
+    std::array<int, PositionCount> lastPlaced;  // the player placed last at each position; -1 when none
+    std::array<int, PositionCount> openSlots{}; // slots nobody could fill
 
-    static SlotFilling fill(const QVector<Player> &players, const QVector<double> &totals, const LeagueSettings &league);
+    static SlotFilling fill(const QVector<Player> &players, const QVector<double> &totals,
+                            const LeagueSettings &league);
     bool isComplete() const;
 };

@@ -22,7 +22,7 @@ struct HittingLine {
     double operator[](Hitting::Stat stat) const { return stats[stat]; }
     double plateAppearances() const { return time; }
     double atBats() const { return time - stats[Hitting::Walks]; }
-    double average() const;   // 0 without at-bats
+    double average() const; // 0 without at-bats
     HittingLine &operator+=(const HittingLine &other);
 };
 
@@ -34,7 +34,7 @@ struct PitchingLine {
     double operator[](Pitching::Stat stat) const { return stats[stat]; }
     double outs() const { return time; }
     double innings() const { return time / 3; }
-    double earnedRunAverage() const;   // 0 without outs
+    double earnedRunAverage() const; // 0 without outs
     double walksAndHitsPerInning() const;
     PitchingLine &operator+=(const PitchingLine &other);
 };

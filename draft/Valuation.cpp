@@ -6,18 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 using Drafted = QVector<bool>;
 
-// The players of one side: hitters or pitchers.
-bool onSide(const Player &player, bool pitchers) { return player.isPitcher() == pitchers; }
-
 // Every player's z in each of the league's categories and their total, the
-// means and deviations taken over the drafted players of his side.
-void score(const QVector<Player> &players, const Drafted &drafted, const LeagueSettings &league,
-           Valuation &valuation)
+// means and deviations taken over the drafted players of his side. One pass
+// over the players for their category values, then passes over those
+// figures alone: a pool of 120,000 players is scored every round.
+void score(const QVector<Player> &players, const Drafted &drafted, const LeagueSettings &league, Valuation &valuation)
 {
     ProjectedLine poolTotals;
     for (int i = 0; i < players.size(); ++i)
@@ -25,30 +24,35 @@ void score(const QVector<Player> &players, const Drafted &drafted, const LeagueS
             poolTotals += players[i].projection;
     valuation.ratios = PoolRatios::of(poolTotals);
 
-    for (PlayerValue &value : valuation.values)
-        value.total = 0;
-    QVector<double> figures(players.size());
-    for (Category category : leagueCategories(league.categories)) {
-        const bool pitching = isPitchingCategory(category);
+    const QVector<Category> categories = leagueCategories(league.categories);
+    const qsizetype count = players.size();
+    std::vector<double> figures(categories.size() * count);   // category by category
+    for (qsizetype i = 0; i < count; ++i) {
+        valuation.values[i].total = 0;
+        for (qsizetype c = 0; c < categories.size(); ++c)
+            if (isPitchingCategory(categories[c]) == players[i].isPitcher())
+                figures[c * count + i] = categoryValue(categories[c], players[i].projection, valuation.ratios);
+    }
+    for (qsizetype c = 0; c < categories.size(); ++c) {
+        const bool pitching = isPitchingCategory(categories[c]);
+        const double *figure = figures.data() + c * count;
         double sum = 0, squares = 0;
-        int count = 0;
-        for (int i = 0; i < players.size(); ++i) {
-            if (!onSide(players[i], pitching))
-                continue;
-            figures[i] = categoryValue(category, players[i].projection, valuation.ratios);
-            if (drafted[i]) {
-                sum += figures[i];
-                squares += figures[i] * figures[i];
-                ++count;
+        int onSide = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            if (drafted[i] && players[i].isPitcher() == pitching) {
+                sum += figure[i];
+                ++onSide;
             }
-        }
-        const double mean = count > 0 ? sum / count : 0;
-        const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
-        for (int i = 0; i < players.size(); ++i) {
-            if (!onSide(players[i], pitching))
+        const double mean = onSide > 0 ? sum / onSide : 0;
+        for (qsizetype i = 0; i < count; ++i)
+            if (drafted[i] && players[i].isPitcher() == pitching)
+                squares += (figure[i] - mean) * (figure[i] - mean);
+        const double deviation = onSide > 0 ? std::sqrt(squares / onSide) : 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (players[i].isPitcher() != pitching)
                 continue;
-            const double z = deviation > 0 ? (figures[i] - mean) / deviation : 0;
-            valuation.values[i].z[categoryIndex(category)] = z;
+            const double z = deviation > 0 ? (figure[i] - mean) / deviation : 0;
+            valuation.values[i].z[categoryIndex(categories[c])] = z;
             valuation.values[i].total += z;
         }
     }
@@ -61,10 +65,11 @@ Drafted bestOfEachSide(const QVector<Player> &players, const QVector<PlayerValue
     for (const bool pitchers : {false, true}) {
         QVector<int> side;
         for (int i = 0; i < players.size(); ++i)
-            if (onSide(players[i], pitchers))
+            if (players[i].isPitcher() == pitchers)
                 side << i;
-        const qsizetype wanted = std::min<qsizetype>(
-            side.size(), qsizetype(league.teams) * (pitchers ? league.roster.pitcherSlots() : league.roster.hitterSlots()));
+        const qsizetype wanted =
+                std::min<qsizetype>(side.size(), qsizetype(league.teams) * (pitchers ? league.roster.pitcherSlots()
+                                                                                     : league.roster.hitterSlots()));
         std::partial_sort(side.begin(), side.begin() + wanted, side.end(),
                           [&](int a, int b) { return values[a].total > values[b].total; });
         for (qsizetype k = 0; k < wanted; ++k)
@@ -82,8 +87,8 @@ QString poolText(const LeagueSettings &league)
 // Slots that more than the pool's players would fill. The players who can
 // fill a position, and its slots: a position's own, or all of a side's.
 struct Demand {
-    QString players;   // "hitters", "players who can play C"
-    QString slotName;  // "hitter", "C"
+    QString players;  // "hitters", "players who can play C"
+    QString slotName; // "hitter", "C"
     int eligible = 0;
     int perTeam = 0;
 };
@@ -93,16 +98,16 @@ struct Demand {
     const int wanted = league.teams * demand.perTeam;
     if (demand.eligible < wanted)
         throw PoolTooSmall(QStringLiteral("pool %1: %2 has %3 %4, too few for the %5 %6 slots (%7 teams × %8)")
-                               .arg(poolName(league.pool), poolText(league))
-                               .arg(demand.eligible)
-                               .arg(demand.players)
-                               .arg(wanted)
-                               .arg(demand.slotName)
-                               .arg(league.teams)
-                               .arg(demand.perTeam));
+                                   .arg(poolName(league.pool), poolText(league))
+                                   .arg(demand.eligible)
+                                   .arg(demand.players)
+                                   .arg(wanted)
+                                   .arg(demand.slotName)
+                                   .arg(league.teams)
+                                   .arg(demand.perTeam));
     throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: the %3 of %4 are needed at other "
                                       "positions")
-                           .arg(poolName(league.pool), demand.slotName, demand.players, poolText(league)));
+                               .arg(poolName(league.pool), demand.slotName, demand.players, poolText(league)));
 }
 
 Demand positionDemand(const QVector<Player> &players, const LeagueSettings &league, Position position)
@@ -110,14 +115,15 @@ Demand positionDemand(const QVector<Player> &players, const LeagueSettings &leag
     const int eligible = int(std::count_if(players.begin(), players.end(),
                                            [&](const Player &player) { return player.eligible.contains(position); }));
     const QString who = position == Position::Pitcher
-                              ? QStringLiteral("pitchers")
-                              : QStringLiteral("players who can play %1").arg(positionCode(position));
+                                ? QStringLiteral("pitchers")
+                                : QStringLiteral("players who can play %1").arg(positionCode(position));
     return {who, positionCode(position), eligible, league.roster.at(position)};
 }
 
 void checkPoolSize(const QVector<Player> &players, const LeagueSettings &league)
 {
-    const int hitters = int(std::count_if(players.begin(), players.end(), [](const Player &p) { return !p.isPitcher(); }));
+    const int hitters =
+            int(std::count_if(players.begin(), players.end(), [](const Player &p) { return !p.isPitcher(); }));
     if (hitters < league.teams * league.roster.hitterSlots())
         poolTooSmall(league, {"hitters", "hitter", hitters, league.roster.hitterSlots()});
     for (Position position : allPositions) {
@@ -162,12 +168,12 @@ void setDollars(const QVector<Player> &players, const LeagueSettings &league, Va
         QVector<int> side;
         QVector<DollarShare::Entry> entries;
         for (int i = 0; i < players.size(); ++i)
-            if (onSide(players[i], pitchers)) {
+            if (players[i].isPitcher() == pitchers) {
                 side << i;
                 entries << DollarShare::Entry{valuation.values[i].aboveReplacement, valuation.values[i].drafted()};
             }
         const QVector<Cents> dollars = DollarShare::share(
-            entries, pitchers ? league.pitchersMoney() : league.hittersMoney(), league.minimumBid);
+                entries, pitchers ? league.pitchersMoney() : league.hittersMoney(), league.minimumBid);
         for (qsizetype k = 0; k < side.size(); ++k)
             valuation.values[side[k]].dollars = dollars[k];
     }
@@ -184,16 +190,20 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
     Drafted drafted = bestOfEachSide(players, valuation.values, league);
 
     SlotFilling filling;
-    while (valuation.rounds < MaxRounds && !valuation.settled) {
+    Drafted before;   // the drafted pool of the round before last
+    while (valuation.settling == Settling::Unsettled && valuation.rounds < MaxRounds) {
         score(players, drafted, league, valuation);
         filling = SlotFilling::fill(players, totalsOf(valuation.values), league);
         ++valuation.rounds;
         for (Position position : allPositions)
             if (filling.openSlots[positionIndex(position)] > 0)
                 poolTooSmall(league, positionDemand(players, league, position));
-        const Drafted next = draftedBy(filling);
-        valuation.settled = next == drafted;
-        drafted = next;
+        Drafted next = draftedBy(filling);
+        // Back to the draft of two rounds ago, it would go on swapping the same players.
+        valuation.settling = next == drafted  ? Settling::Settled
+                           : next == before ? Settling::Alternates
+                                            : Settling::Unsettled;
+        before = std::exchange(drafted, std::move(next));
     }
 
     for (Position position : allPositions) {
@@ -208,4 +218,18 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
     }
     setDollars(players, league, valuation);
     return valuation;
+}
+
+QString Valuation::settlingText() const
+{
+    switch (settling) {
+    case Settling::Settled: return QStringLiteral("The drafted pool settled after %1 rounds.").arg(rounds);
+    case Settling::Alternates:
+        return QStringLiteral("The drafted pool did not settle: after %1 rounds it swapped the same players back and "
+                              "forth. These are the values of the last round.")
+                .arg(rounds);
+    case Settling::Unsettled: break;
+    }
+    return QStringLiteral("The drafted pool had not settled after %1 rounds. These are the values of the last round.")
+            .arg(rounds);
 }

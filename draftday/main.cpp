@@ -1,12 +1,14 @@
 // quillomet-draft: 1998 projections and auction dollars for a league of the
 // user's own, and Draft Day, the window that runs the league's draft. See
-// its manual page.
+// its manual page and docs/values.md.
 
 #include "draft/DraftFolder.h"
 #include "draft/LeagueFile.h"
 #include "draft/LeagueOptions.h"
+#include "draft/LeagueValues.h"
 #include "draftday/DraftCommands.h"
 #include "draftday/DraftDayApplication.h"
+#include "draftday/ValueReport.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "platform/db/UserTables.h"
@@ -15,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -24,9 +27,12 @@ enum Status { Success = 0, BadData = 1, BadUsage = 2 };
 const char *const alias = "Baseball";
 
 const QString usage = QStringLiteral(R"(Usage: quillomet-draft [--data DIR]
+       quillomet-draft values [--data DIR] [--league FILE] [--csv FILE] [SETTINGS]
 %1
 
   (no command)  open the Draft Day window
+  values   the 1998 projection and the auction dollars of every player of the
+           league's pool, best first; --csv FILE writes them to FILE as CSV
   new      a new draft of a league: an auction (the default) or a snake draft
   pick     a player taken by a team (its name, or its number from 1), in an
            auction for a price; --keeper enters a keeper before the draft
@@ -42,13 +48,14 @@ when you have a copy there, from the shipped season otherwise:
 
   --data DIR      read the tables in the folder DIR instead
   --league FILE   the league's settings from FILE; the options below override it
+  --csv FILE      values: write the values to FILE as CSV (UTF-8) instead of printing them
   --auction, --snake         the kind of a new draft
   --team-names "A,B,..."     the teams of a new draft, in draft order
   --keeper        the pick is a keeper, entered before the draft's first pick
   -h, --help      show this text
   -v, --version   show the version
 
-League settings of a new draft (default in brackets):
+League settings of the values and of a new draft (the default in parentheses):
 %5
 A league file holds the same settings, one a line, named as the options:
   # our office league
@@ -97,6 +104,7 @@ QString settingsHelp()
 struct Options {
     QCommandLineOption data{"data", "", "DIR"};
     QCommandLineOption league{"league", "", "FILE"};
+    QCommandLineOption csv{"csv", "", "FILE"};
     QCommandLineOption auction{"auction", ""};
     QCommandLineOption snake{"snake", ""};
     QCommandLineOption teamNames{"team-names", "", "NAMES"};
@@ -129,6 +137,39 @@ QStringList readSettings(const QCommandLineParser &parser, const Options &option
     return problems + league.problems();
 }
 
+void writeFile(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
+}
+
+int values(const QCommandLineParser &parser, const Options &options)
+{
+    LeagueSettings league;
+    const QStringList problems = readSettings(parser, options, league);
+    if (!problems.isEmpty())
+        return settingsError(problems);
+
+    const SeasonTables tables =
+            SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+    LeagueValues values;
+    try {
+        values = LeagueValues::of(tables, league);
+    } catch (const PoolTooSmall &tooSmall) {
+        return settingsError({tooSmall.text()});
+    }
+    if (!values.valuation.settled())
+        err() << "quillomet-draft: " << values.valuation.settlingText() << '\n';
+    if (parser.isSet(options.csv)) {
+        writeFile(parser.value(options.csv), ValueReport::csv(values));
+        out() << "Wrote " << parser.value(options.csv) << '\n' << ValueReport::summary(values);
+    } else {
+        out() << ValueReport::table(values) << '\n' << ValueReport::summary(values);
+    }
+    return Success;
+}
+
 // A new draft's setup from the options; the problems, one a line.
 QStringList readSetup(const QCommandLineParser &parser, const Options &options, DraftSetup &setup)
 {
@@ -158,8 +199,19 @@ QStringList argumentsOf(int argc, char *argv[])
 int runCommand(const QCommandLineParser &parser, const Options &options)
 {
     const QStringList arguments = parser.positionalArguments();
+    if (arguments.first() == QLatin1String("values")) {
+        if (arguments.size() > 1)
+            return usageError(QStringLiteral("values takes no arguments, only options"));
+        try {
+            return values(parser, options);
+        } catch (const Failure &failure) {
+            err() << failure.text() << '\n';
+            return BadData;
+        }
+    }
     if (!DraftCommands::isCommand(arguments.first()))
-        return usageError(QStringLiteral("unknown command '%1'").arg(arguments.first()));
+        return usageError(QStringLiteral("unknown command '%1'; the commands are values, new, pick, undo, redo, "
+                                         "export and list").arg(arguments.first()));
     DraftCommands::Request request{arguments.first(), arguments.mid(1), {}, parser.isSet(options.keeper)};
     if (request.command == QLatin1String("new")) {
         const QStringList problems = readSetup(parser, options, request.setup);
@@ -175,7 +227,7 @@ int main(int argc, char *argv[])
 {
     QCommandLineParser parser;
     const Options options;
-    parser.addOptions({options.data, options.league, options.auction, options.snake, options.teamNames,
+    parser.addOptions({options.data, options.league, options.csv, options.auction, options.snake, options.teamNames,
                        options.keeper, options.help, options.version});
     for (const QCommandLineOption &setting : options.settings)
         parser.addOption(setting);

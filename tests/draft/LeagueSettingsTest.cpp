@@ -55,32 +55,34 @@ void LeagueSettingsTest::badSettingRefused_data()
     const struct {
         const char *row, *name, *text, *problem;
     } cases[] = {
-        {"one team", "teams", "1", "teams 1: a league needs at least 2 teams and has at most 1000"},
-        {"teams in words", "teams", "twelve", "'twelve' is not a whole number"},
-        {"budget below the minimum bids", "budget", "20",
-         "budget $20: less than the minimum bid of $1 for each of the 23 roster slots ($23)"},
-        {"minimum bid above the budget's share", "minimum-bid", "12",
-         "budget $260: less than the minimum bid of $12 for each of the 23 roster slots ($276)"},
-        {"budget in words", "budget", "lots", "'lots' is not an amount of dollars, as 260 or 260.50"},
-        {"budget with a tenth of a cent", "budget", "260.005", "'260.005' is not an amount of dollars, as 260 or 260.50"},
-        {"no pitcher slot", "roster", "C=2,OF=5",
-         "roster C=2,OF=5: no pitcher slot; a team needs at least one hitter and one pitcher"},
-        {"no hitter slot", "roster", "P=9", "roster P=9: no hitter slot; a team needs at least one hitter and one pitcher"},
-        {"unknown position", "roster", "C=2,DH=1,P=9",
-         "unknown position 'DH'; the positions are C 1B 2B 3B SS CI MI OF UT P"},
-        {"position twice", "roster", "C=2,c=1,P=9", "C is given twice"},
-        {"slot without a count", "roster", "C2,P=9", "'C2' is not POSITION=COUNT, as C=2"},
-        {"negative slots", "roster", "C=-1,P=9", "roster C=-1,P=9: from 0 to 100 slots a position"},
-        {"share above 1", "hitters-share", "1.5", "hitters-share 1.5: outside 0 to 1"},
-        {"share below 0", "hitters-share", "-0.1", "hitters-share -0.1: outside 0 to 1"},
-        {"share in words", "hitters-share", "most", "'most' is not a number, as 0.65 or 65%"},
-        {"share too small for the hitters", "hitters-share", "0.01",
-         "hitters-share 0.01: leaves $31.20 for the 168 hitter slots, less than the minimum bid of $1 each"},
-        {"share too large for the pitchers", "hitters-share", "99%",
-         "hitters-share 0.99: leaves $31.20 for the 108 pitcher slots, less than the minimum bid of $1 each"},
-        {"unknown category set", "categories", "6x6", "unknown category set '6x6'; use 4x4 or 5x5"},
-        {"unknown pool", "pool", "AA", "unknown pool 'AA'; use mixed, AL or NL"},
-        {"no games", "eligibility", "0", "eligibility 0: a hitter needs at least 1 game at a position"},
+            {"one team", "teams", "1", "teams 1: a league needs at least 2 teams and has at most 1000"},
+            {"teams in words", "teams", "twelve", "'twelve' is not a whole number"},
+            {"budget below the minimum bids", "budget", "20",
+             "budget $20: less than the minimum bid of $1 for each of the 23 roster slots ($23)"},
+            {"minimum bid above the budget's share", "minimum-bid", "12",
+             "budget $260: less than the minimum bid of $12 for each of the 23 roster slots ($276)"},
+            {"budget in words", "budget", "lots", "'lots' is not an amount of dollars, as 260 or 260.50"},
+            {"budget with a tenth of a cent", "budget", "260.005",
+             "'260.005' is not an amount of dollars, as 260 or 260.50"},
+            {"no pitcher slot", "roster", "C=2,OF=5",
+             "roster C=2,OF=5: no pitcher slot; a team needs at least one hitter and one pitcher"},
+            {"no hitter slot", "roster", "P=9",
+             "roster P=9: no hitter slot; a team needs at least one hitter and one pitcher"},
+            {"unknown position", "roster", "C=2,DH=1,P=9",
+             "unknown position 'DH'; the positions are C 1B 2B 3B SS CI MI OF UT P"},
+            {"position twice", "roster", "C=2,c=1,P=9", "C is given twice"},
+            {"slot without a count", "roster", "C2,P=9", "'C2' is not POSITION=COUNT, as C=2"},
+            {"negative slots", "roster", "C=-1,P=9", "roster C=-1,P=9: from 0 to 100 slots a position"},
+            {"share above 1", "hitters-share", "1.5", "hitters-share 1.5: outside 0 to 1"},
+            {"share below 0", "hitters-share", "-0.1", "hitters-share -0.1: outside 0 to 1"},
+            {"share in words", "hitters-share", "most", "'most' is not a number, as 0.65 or 65%"},
+            {"share too small for the hitters", "hitters-share", "0.01",
+             "hitters-share 0.01: leaves $31.20 for the 168 hitter slots, less than the minimum bid of $1 each"},
+            {"share too large for the pitchers", "hitters-share", "99%",
+             "hitters-share 0.99: leaves $31.20 for the 108 pitcher slots, less than the minimum bid of $1 each"},
+            {"unknown category set", "categories", "6x6", "unknown category set '6x6'; use 4x4 or 5x5"},
+            {"unknown pool", "pool", "AA", "unknown pool 'AA'; use mixed, AL or NL"},
+            {"no games", "eligibility", "0", "eligibility 0: a hitter needs at least 1 game at a position"},
     };
     for (const auto &c : cases)
         QTest::newRow(c.row) << c.name << c.text << c.problem;
@@ -100,12 +102,24 @@ void LeagueSettingsTest::settingRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("pool in small letters") << "pool" << "al" << "AL";
-    QTest::newRow("category set in capitals") << "categories" << "5X5" << "5x5";
-    QTest::newRow("budget with a dollar sign") << "budget" << "$261.5" << "261.50";
-    QTest::newRow("share as a percentage") << "hitters-share" << "70%" << "0.7";
-    QTest::newRow("roster with blanks") << "roster" << " c = 1, OF=3 ,P=10 " << "C=1,OF=3,P=10";
-    QTest::newRow("option name in capitals") << "TEAMS" << "10" << "10";
+    QTest::newRow("pool in small letters") << "pool"
+                                           << "al"
+                                           << "AL";
+    QTest::newRow("category set in capitals") << "categories"
+                                              << "5X5"
+                                              << "5x5";
+    QTest::newRow("budget with a dollar sign") << "budget"
+                                               << "$261.5"
+                                               << "261.50";
+    QTest::newRow("share as a percentage") << "hitters-share"
+                                           << "70%"
+                                           << "0.7";
+    QTest::newRow("roster with blanks") << "roster"
+                                        << " c = 1, OF=3 ,P=10 "
+                                        << "C=1,OF=3,P=10";
+    QTest::newRow("option name in capitals") << "TEAMS"
+                                             << "10"
+                                             << "10";
 }
 
 void LeagueSettingsTest::settingRead()
@@ -139,13 +153,13 @@ void LeagueSettingsTest::leagueFileRead()
     QCOMPARE(league.categories, CategorySet::FiveByFive);
     QCOMPARE(league.roster.text(), QStringLiteral("C=1,1B=1,2B=1,3B=1,SS=1,CI=1,MI=1,OF=5,UT=2,P=10"));
     QCOMPARE(league.hittersShare, 0.7);
-    QCOMPARE(league.budget, LeagueSettings().budget);   // not in the file: kept
+    QCOMPARE(league.budget, LeagueSettings().budget); // not in the file: kept
 }
 
 void LeagueSettingsTest::leagueFileProblems_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("problem");   // %1 is the file
+    QTest::addColumn<QString>("problem"); // %1 is the file
     QTest::newRow("unknown key") << QByteArray("teams = 10\nteems = 12\n")
                                  << "%1: unknown setting 'teems'; the settings are teams budget minimum-bid pool "
                                     "categories roster hitters-share eligibility";

@@ -10,10 +10,10 @@
 // player is the fields that matter to him, the rest left empty.
 namespace PlayerTables {
 
-struct BattingSeason {   // one season
+struct BattingSeason { // one season
     int atBats, hits, doubles, triples, homeRuns, runs, runsBattedIn, stolenBases, caughtStealing, walks;
 };
-struct PitchingSeason {  // one season; innings as box scores write them
+struct PitchingSeason { // one season; innings as box scores write them
     double innings;
     int hits, walks, earnedRuns, strikeouts, wins, saves;
 };

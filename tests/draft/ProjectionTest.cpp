@@ -21,33 +21,53 @@ namespace {
 // 0.0344328 per plate appearance; with no age, no change; over 200 plate
 // appearances, 6.8866 home runs.
 const QList<QVariantMap> hitters = {
-    // Full time, at his peak; 1995 cut short by the strike, 1994 not weighed at all.
-    PlayerTables::hitter("FULTON", "AL", "OF", "Yankees", 29,
-                         {BattingSeason{550, 160, 30, 3, 25, 90, 95, 10, 4, 60}, BattingSeason{540, 150, 28, 2, 22, 85, 88, 8, 3, 55},
-                          BattingSeason{480, 135, 25, 1, 20, 70, 75, 6, 2, 50}, BattingSeason{420, 130, 25, 1, 60, 80, 90, 40, 2, 40}}),
-    // A part-timer of 35.
-    PlayerTables::hitter("PARTON", "BO", "1B", "Mets", 35,
-                         {BattingSeason{180, 45, 8, 0, 6, 20, 25, 1, 1, 20}, BattingSeason{150, 40, 7, 1, 4, 18, 20, 0, 0, 15},
-                          BattingSeason{120, 30, 5, 0, 3, 12, 14, 0, 1, 10}}),
-    // A rookie of 24 with one season.
-    PlayerTables::hitter("ROOKE", "CY", "SS", "Red Sox", 24, {BattingSeason{300, 80, 15, 4, 8, 45, 30, 15, 5, 25}}),
-    // No playing time, no age.
-    PlayerTables::hitter("NOBODY", "DEE", "C", "Twins", QVariant()),
+        // Full time, at his peak; 1995 cut short by the strike, 1994 not weighed at all.
+        PlayerTables::hitter("FULTON", "AL", "OF", "Yankees", 29,
+                             {BattingSeason{550, 160, 30, 3, 25, 90, 95, 10, 4, 60},
+                              BattingSeason{540, 150, 28, 2, 22, 85, 88, 8, 3, 55},
+                              BattingSeason{480, 135, 25, 1, 20, 70, 75, 6, 2, 50},
+                              BattingSeason{420, 130, 25, 1, 60, 80, 90, 40, 2, 40}}),
+        // A part-timer of 35.
+        PlayerTables::hitter("PARTON", "BO", "1B", "Mets", 35,
+                             {BattingSeason{180, 45, 8, 0, 6, 20, 25, 1, 1, 20},
+                              BattingSeason{150, 40, 7, 1, 4, 18, 20, 0, 0, 15},
+                              BattingSeason{120, 30, 5, 0, 3, 12, 14, 0, 1, 10}}),
+        // A rookie of 24 with one season.
+        PlayerTables::hitter("ROOKE", "CY", "SS", "Red Sox", 24, {BattingSeason{300, 80, 15, 4, 8, 45, 30, 15, 5, 25}}),
+        // No playing time, no age.
+        PlayerTables::hitter("NOBODY", "DEE", "C", "Twins", QVariant()),
 };
 
 const QList<QVariantMap> pitchers = {
-    PlayerTables::pitcher("ACE", "ART", "SP", "Braves", 29,
-                          {PitchingSeason{200.1, 180, 50, 70, 180, 15, 0}, PitchingSeason{180.2, 170, 55, 75, 160, 12, 0},
-                           PitchingSeason{150.0, 140, 40, 60, 120, 10, 0}}),
-    PlayerTables::pitcher("CLOSER", "CAL", "RP", "Cubs", 35,
-                          {PitchingSeason{60.2, 50, 20, 20, 70, 3, 35}, PitchingSeason{70.1, 60, 25, 25, 75, 4, 30}}),
-    PlayerTables::pitcher("KIDD", "KIP", "SP", "Orioles", 24, {PitchingSeason{30.1, 35, 15, 18, 20, 1, 0}}),
+        PlayerTables::pitcher("ACE", "ART", "SP", "Braves", 29,
+                              {PitchingSeason{200.1, 180, 50, 70, 180, 15, 0},
+                               PitchingSeason{180.2, 170, 55, 75, 160, 12, 0},
+                               PitchingSeason{150.0, 140, 40, 60, 120, 10, 0}}),
+        PlayerTables::pitcher(
+                "CLOSER", "CAL", "RP", "Cubs", 35,
+                {PitchingSeason{60.2, 50, 20, 20, 70, 3, 35}, PitchingSeason{70.1, 60, 25, 25, 75, 4, 30}}),
+        PlayerTables::pitcher("KIDD", "KIP", "SP", "Orioles", 24, {PitchingSeason{30.1, 35, 15, 18, 20, 1, 0}}),
 };
 
-enum class Figure { PlateAppearances, AtBats, Hits, HomeRuns, StolenBases, CaughtStealing, Average,
-                    Outs, EarnedRuns, Strikeouts, Wins, Saves, EarnedRunAverage, Whip };
+enum class Figure {
+    PlateAppearances,
+    AtBats,
+    Hits,
+    HomeRuns,
+    StolenBases,
+    CaughtStealing,
+    Average,
+    Outs,
+    EarnedRuns,
+    Strikeouts,
+    Wins,
+    Saves,
+    EarnedRunAverage,
+    Whip
+};
 
-const char *const figureNames[] = {"PA", "AB", "H", "HR", "SB", "CS", "AVG", "outs", "ER", "SO", "W", "SV", "ERA", "WHIP"};
+const char *const figureNames[] = {"PA",   "AB", "H",  "HR", "SB", "CS",  "AVG",
+                                   "outs", "ER", "SO", "W",  "SV", "ERA", "WHIP"};
 
 double figure(const ProjectedLine &line, Figure which)
 {
@@ -110,21 +130,36 @@ void ProjectionTest::projectsAsWorkedByHand_data()
         Figure which;
         double expected;
     } cases[] = {
-        {"FULTON", Figure::PlateAppearances, 564.5},  {"FULTON", Figure::AtBats, 510.9060},
-        {"FULTON", Figure::Hits, 144.5981},           {"FULTON", Figure::HomeRuns, 21.5845},
-        {"FULTON", Figure::StolenBases, 8.1514},      {"FULTON", Figure::CaughtStealing, 3.1202},
-        {"FULTON", Figure::Average, 0.283020},        {"PARTON", Figure::PlateAppearances, 316.5},
-        {"PARTON", Figure::Hits, 74.1762},            {"PARTON", Figure::HomeRuns, 9.2080},
-        {"PARTON", Figure::CaughtStealing, 1.5590},   {"ROOKE", Figure::PlateAppearances, 362.5},
-        {"ROOKE", Figure::HomeRuns, 10.7365},         {"ROOKE", Figure::StolenBases, 13.5458},
-        {"ROOKE", Figure::CaughtStealing, 4.4317},    {"NOBODY", Figure::PlateAppearances, 200},
-        {"NOBODY", Figure::HomeRuns, 6.8866},         {"NOBODY", Figure::Average, 0.275830},
-        {"ACE", Figure::Outs, 534.7},                 {"ACE", Figure::EarnedRuns, 67.4145},
-        {"ACE", Figure::Strikeouts, 157.6370},        {"ACE", Figure::Wins, 12.5418},
-        {"ACE", Figure::EarnedRunAverage, 3.4041},    {"ACE", Figure::Whip, 1.1894},
-        {"CLOSER", Figure::Outs, 187.1},              {"CLOSER", Figure::EarnedRuns, 22.4315},
-        {"CLOSER", Figure::Saves, 24.2825},           {"KIDD", Figure::Outs, 225.5},
-        {"KIDD", Figure::Strikeouts, 63.3783},        {"KIDD", Figure::EarnedRunAverage, 4.0262},
+            {"FULTON", Figure::PlateAppearances, 564.5},
+            {"FULTON", Figure::AtBats, 510.9060},
+            {"FULTON", Figure::Hits, 144.5981},
+            {"FULTON", Figure::HomeRuns, 21.5845},
+            {"FULTON", Figure::StolenBases, 8.1514},
+            {"FULTON", Figure::CaughtStealing, 3.1202},
+            {"FULTON", Figure::Average, 0.283020},
+            {"PARTON", Figure::PlateAppearances, 316.5},
+            {"PARTON", Figure::Hits, 74.1762},
+            {"PARTON", Figure::HomeRuns, 9.2080},
+            {"PARTON", Figure::CaughtStealing, 1.5590},
+            {"ROOKE", Figure::PlateAppearances, 362.5},
+            {"ROOKE", Figure::HomeRuns, 10.7365},
+            {"ROOKE", Figure::StolenBases, 13.5458},
+            {"ROOKE", Figure::CaughtStealing, 4.4317},
+            {"NOBODY", Figure::PlateAppearances, 200},
+            {"NOBODY", Figure::HomeRuns, 6.8866},
+            {"NOBODY", Figure::Average, 0.275830},
+            {"ACE", Figure::Outs, 534.7},
+            {"ACE", Figure::EarnedRuns, 67.4145},
+            {"ACE", Figure::Strikeouts, 157.6370},
+            {"ACE", Figure::Wins, 12.5418},
+            {"ACE", Figure::EarnedRunAverage, 3.4041},
+            {"ACE", Figure::Whip, 1.1894},
+            {"CLOSER", Figure::Outs, 187.1},
+            {"CLOSER", Figure::EarnedRuns, 22.4315},
+            {"CLOSER", Figure::Saves, 24.2825},
+            {"KIDD", Figure::Outs, 225.5},
+            {"KIDD", Figure::Strikeouts, 63.3783},
+            {"KIDD", Figure::EarnedRunAverage, 4.0262},
     };
     for (const auto &c : cases)
         QTest::addRow("%s %s", c.player, figureNames[int(c.which)]) << QString(c.player) << c.which << c.expected;
@@ -170,8 +205,8 @@ void ProjectionTest::namesakesStayApart()
 {
     QTemporaryDir folder;
     const QList<QVariantMap> twins = {
-        PlayerTables::pitcher("JONES", "BOBBY", "SP", "Mets", 28, {PitchingSeason{193.1, 177, 63, 69, 125, 15, 0}}),
-        PlayerTables::pitcher("JONES", "BOBBY", "RP", "Rockies", 25, {PitchingSeason{19.1, 30, 12, 18, 5, 1, 0}}),
+            PlayerTables::pitcher("JONES", "BOBBY", "SP", "Mets", 28, {PitchingSeason{193.1, 177, 63, 69, 125, 15, 0}}),
+            PlayerTables::pitcher("JONES", "BOBBY", "RP", "Rockies", 25, {PitchingSeason{19.1, 30, 12, 18, 5, 1, 0}}),
     };
     PlayerTables::write(folder.path(), hitters, twins);
     const SeasonTables tables = SeasonTables::read(folder.filePath("BTRMAST.DB"), folder.filePath("PITMAST.DB"));

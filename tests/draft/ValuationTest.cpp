@@ -83,19 +83,19 @@ struct HandCase {
     Cents dollars;
 };
 const QList<HandCase> handCases = {
-    {hitter(1, "C1", catcher, 20), Position::Catcher, 11'00},
-    {hitter(2, "C2", catcher, 10), Position::Catcher, 1'00},
-    {hitter(3, "C3", catcher, 4), std::nullopt, -5'00},
-    {hitter(4, "F1", firstBase, 30), Position::FirstBase, 19'00},
-    {hitter(5, "F2", firstBase, 16), Position::FirstBase, 5'00},
-    {hitter(6, "F3", firstBase, 6), std::nullopt, -5'00},
-    {hitter(7, "O1", outfield, 24), Position::Utility, 13'00},
-    {hitter(8, "O2", outfield, 12), Position::Utility, 1'00},
-    {hitter(9, "O3", outfield, 2), std::nullopt, -9'00},
-    // Two pitchers of the same name, told apart by their records.
-    {pitcher(1, "Mets", 15), Position::Pitcher, 49'00},
-    {pitcher(2, "Rockies", 10), Position::Pitcher, 1'00},
-    {pitcher(3, "Cubs", 5), std::nullopt, -47'00},
+        {hitter(1, "C1", catcher, 20), Position::Catcher, 11'00},
+        {hitter(2, "C2", catcher, 10), Position::Catcher, 1'00},
+        {hitter(3, "C3", catcher, 4), std::nullopt, -5'00},
+        {hitter(4, "F1", firstBase, 30), Position::FirstBase, 19'00},
+        {hitter(5, "F2", firstBase, 16), Position::FirstBase, 5'00},
+        {hitter(6, "F3", firstBase, 6), std::nullopt, -5'00},
+        {hitter(7, "O1", outfield, 24), Position::Utility, 13'00},
+        {hitter(8, "O2", outfield, 12), Position::Utility, 1'00},
+        {hitter(9, "O3", outfield, 2), std::nullopt, -9'00},
+        // Two pitchers of the same name, told apart by their records.
+        {pitcher(1, "Mets", 15), Position::Pitcher, 49'00},
+        {pitcher(2, "Rockies", 10), Position::Pitcher, 1'00},
+        {pitcher(3, "Cubs", 5), std::nullopt, -47'00},
 };
 
 QVector<Player> handPlayers()
@@ -135,7 +135,11 @@ private:
 void ValuationTest::initTestCase()
 {
     const QDir share(qEnvironmentVariable("QUILLOMET_TEST_SHARE"));
-    m_demo = SeasonTables::read(share.filePath("Baseball/BTRMAST.DB"), share.filePath("Baseball/PITMAST.DB"));
+    try {
+        m_demo = SeasonTables::read(share.filePath("Baseball/BTRMAST.DB"), share.filePath("Baseball/PITMAST.DB"));
+    } catch (const Failure &failure) {
+        QFAIL(qPrintable(failure.text()));
+    }
     QVERIFY(m_demo.hitters.size() + m_demo.pitchers.size() > 1000);
 }
 
@@ -144,7 +148,7 @@ void ValuationTest::handWorkedLeague()
     const LeagueSettings league = handLeague();
     QVERIFY(league.problems().isEmpty());
     const Valuation valuation = Valuation::of(handPlayers(), league);
-    QVERIFY(valuation.settled);
+    QVERIFY(valuation.settled());
     QCOMPARE(valuation.rounds, 1);
     const double deviation = std::sqrt(2376.0 / 6 - std::pow(112.0 / 6, 2));
     const auto level = [&](double homeRuns) { return 2 * (homeRuns - 112.0 / 6) / deviation; };
@@ -166,13 +170,14 @@ void ValuationTest::poolTooSmall_data()
     QTest::addColumn<QString>("roster");
     QTest::addColumn<int>("teams");
     QTest::addColumn<QString>("message");
-    QTest::newRow("too few hitters") << "C=1,1B=1,UT=1,P=1" << 4
-                                     << "pool mixed: the pool has 9 hitters, too few for the 12 hitter slots (4 teams × 3)";
+    QTest::newRow("too few hitters")
+            << "C=1,1B=1,UT=1,P=1" << 4
+            << "pool mixed: the pool has 9 hitters, too few for the 12 hitter slots (4 teams × 3)";
     QTest::newRow("too few catchers") << "C=2,UT=1,P=1" << 2
                                       << "pool mixed: the pool has 3 players who can play C, too few for the 4 C slots "
                                          "(2 teams × 2)";
-    QTest::newRow("too few pitchers") << "C=1,P=2" << 2
-                                      << "pool mixed: the pool has 3 pitchers, too few for the 4 P slots (2 teams × 2)";
+    QTest::newRow("too few pitchers")
+            << "C=1,P=2" << 2 << "pool mixed: the pool has 3 pitchers, too few for the 4 P slots (2 teams × 2)";
 }
 
 void ValuationTest::poolTooSmall()
@@ -197,9 +202,9 @@ void ValuationTest::demoSeasonInvariants_data()
     QTest::newRow("default league") << QStringList();
     QTest::newRow("AL only") << QStringList{"pool", "AL"};
     QTest::newRow("NL only, 10 teams, 5x5") << QStringList{"pool", "NL", "teams", "10", "categories", "5x5"};
-    QTest::newRow("odd money, one catcher")
-        << QStringList{"budget", "261.37", "minimum-bid", "0.50", "hitters-share", "0.6129", "eligibility", "10",
-                       "roster", "C=1,1B=1,2B=1,3B=1,SS=1,CI=1,MI=1,OF=3,UT=2,P=10"};
+    QTest::newRow("odd money, one catcher") << QStringList{
+            "budget", "261.37",      "minimum-bid", "0.50",   "hitters-share",
+            "0.6129", "eligibility", "10",          "roster", "C=1,1B=1,2B=1,3B=1,SS=1,CI=1,MI=1,OF=3,UT=2,P=10"};
 }
 
 void ValuationTest::demoSeasonInvariants()
@@ -211,7 +216,7 @@ void ValuationTest::demoSeasonInvariants()
     QVERIFY(league.problems().isEmpty());
     const LeagueValues values = LeagueValues::of(m_demo, league);
     const Valuation &valuation = values.valuation;
-    QVERIFY(valuation.settled);
+    QVERIFY(valuation.settled());
 
     // The drafted pool's dollars add up to the league's money, the hitters' to their share, to the cent.
     QCOMPARE(sumDollars(values, false) + sumDollars(values, true), Cents(league.teams) * league.budget);

@@ -25,6 +25,8 @@ QImage teamBanner(const Team &team, int scale = 1);
 // The program's icon, size x size with a transparent corner: a baseball on
 // a rounded square of grass.
 QImage programIcon(int size);
+// Draft Day's icon: the same with a gold dollar coin over it.
+QImage draftDayIcon(int size);
 
 // The name of a club's banner file, without ".bmp": the nickname, "A's" -> "AS".
 QString bannerName(const QString &nickname);
@@ -36,7 +38,8 @@ void writePictures(const QString &installFolder);
 // itself; the file names written.
 QStringList writeTeamBanners(const QString &installFolder);
 // The icon in the sizes of the desktop icon theme:
-// <hicolorFolder>/<n>x<n>/apps/quillomet.png, n in the build's icon sizes.
+// <hicolorFolder>/<n>x<n>/apps/quillomet.png and quillomet-draft.png, n in
+// the build's icon sizes.
 void writeProgramIcons(const QString &hicolorFolder);
 
 }

@@ -73,6 +73,7 @@ PickBar::PickBar(QWidget *parent)
     m_team->lineEdit()->installEventFilter(this);
     m_price->installEventFilter(this);
     connect(m_record, &QPushButton::clicked, this, &PickBar::requestRecord);
+    connect(m_keeper, &QCheckBox::toggled, this, &PickBar::enablePrice);
     setSession(nullptr);
 }
 
@@ -89,7 +90,7 @@ void PickBar::setSession(DraftSession *session)
     const Draft &draft = session->draft();
     m_team->addItems(draft.setup().teams);
     m_price->setRange(0, int(draft.setup().league.budget / 100));
-    m_price->setEnabled(draft.setup().isAuction());
+    enablePrice();
     connect(session, &DraftSession::changed, this, &PickBar::draftChanged);
     draftChanged();
     setPlayer(-1);
@@ -111,6 +112,12 @@ void PickBar::setPlayer(int player)
     m_price->setValue(draft.setup().isAuction()
                           ? std::max(int(draft.setup().league.minimumBid / 100), int(std::lround(double(price) / 100)))
                           : 0);
+}
+
+// A snake draft has no prices but for a keeper's salary.
+void PickBar::enablePrice()
+{
+    m_price->setEnabled(m_session && (m_session->draft().setup().isAuction() || m_keeper->isChecked()));
 }
 
 void PickBar::draftChanged()

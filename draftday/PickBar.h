@@ -44,6 +44,7 @@ protected:
 
 private:
     void draftChanged();
+    void enablePrice();
     void requestRecord();
     void showMessage(const QString &text, bool refusal);
 

@@ -126,6 +126,27 @@ private slots:
         QCOMPARE(standings.totalText(0, era), QStringLiteral("3.60"));
     }
 
+    // Namesakes are told apart by their club; accents and letter case do not matter.
+    void playersByName()
+    {
+        QVector<Player> pool(3);
+        pool[0].key = {PlayerTable::Pitchers, 1, "Jones", "Bobby", "Mets", "SP", 28};
+        pool[1].key = {PlayerTable::Pitchers, 2, "Jones", "Bobby", "Rockies", "RP", 26};
+        pool[2].key = {PlayerTable::Hitters, 1, "Peña", "Tony", "Red Sox", "C", 33};
+        const PlayerLookup lookup(pool);
+        QCOMPARE(lookup.byName("jones, bobby (rockies)").player, 1);
+        QCOMPARE(lookup.byName("PENA, Tony").player, 2);
+        QCOMPARE(lookup.byName("Jones, Bobby").problem,
+                 QStringLiteral("2 players are called 'Jones, Bobby': \"Jones, Bobby (Mets)\", \"Jones, Bobby (Rockies)\""));
+        QVERIFY(lookup.nameHolds(2, PlayerLookup::fold("peñ")));
+        QVERIFY(lookup.nameHolds(2, PlayerLookup::fold("TONY")));
+        QVERIFY(!lookup.nameHolds(0, PlayerLookup::fold("pena")));
+        // A pick stored before the tables were imported anew finds him at his new row.
+        PlayerKey moved = pool[1].key;
+        moved.row = 40;
+        QCOMPARE(lookup.find(moved), 1);
+    }
+
     void refusals()
     {
         TestDataHome home;

@@ -4,6 +4,9 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <numeric>
+
 BoardModel::BoardModel(DraftSession &session, QStringList headings, QObject *parent)
     : QAbstractTableModel(parent), m_session(session), m_headings(std::move(headings))
 {
@@ -125,9 +128,14 @@ StandingsModel::StandingsModel(DraftSession &session, QObject *parent)
 
 int StandingsModel::rows() const { return int(m_session.draft().setup().teams.size()); }
 
-QString StandingsModel::cell(int row, int column) const
+QString StandingsModel::cell(int place, int column) const
 {
     const Standings &standings = m_session.draft().state().standings();
+    // Best first: the teams in the order of their places, ties in team order.
+    QVector<int> order(standings.place.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return standings.place[a] < standings.place[b]; });
+    const int row = order[place];
     if (column == 0)
         return QString::number(standings.place[row]);
     if (column == 1)

@@ -59,7 +59,7 @@ private:
     int m_team = 0;
 };
 
-// The projected standings: each category's total and points, and the sum.
+// The projected standings, best first: each category's total and points, and the sum.
 class StandingsModel : public BoardModel {
 public:
     StandingsModel(DraftSession &session, QObject *parent);

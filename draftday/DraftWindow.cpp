@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -181,7 +182,6 @@ void DraftWindow::buildDocks()
     rosterLayout->addWidget(m_rosterView);
     for (QTableView *view : {m_teamsView, m_rosterView, m_standingsView, m_logView})
         fitColumns(view);
-    m_standingsView->setSortingEnabled(true);
     m_viewMenu = new QMenu(QStringLiteral("&View"), this);
 
     struct Panel {
@@ -209,7 +209,8 @@ void DraftWindow::buildDocks()
         toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | panel.key));
         m_viewMenu->addAction(toggle);
     }
-    m_chart->setMinimumSize(240, 200);
+    m_chart->setMinimumSize(300, 220);
+    m_teamsView->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
     connect(m_teamsView, &QTableView::clicked, this, [this](const QModelIndex &index) { teamChosen(index.row()); });
     connect(m_rosterTeam, &QComboBox::currentIndexChanged, this, &DraftWindow::teamChosen);
 }
@@ -294,10 +295,15 @@ void DraftWindow::setSession(std::unique_ptr<DraftSession> session)
     m_rosterTeam->clear();
     if (s) {
         m_rosterTeam->addItems(s->draft().setup().teams);
-        const int widths[PlayerTableModel::ColumnCount] = {16, 8, 8, 4, 5, 3, 3, 4, 3, 5, 3, 3, 4, 5, 5, 7, 7, 10};
+        const int widths[PlayerTableModel::ColumnCount] = {22, 9, 7, 7, 7, 4, 5, 3, 3, 4, 3, 5, 3, 3, 4, 5, 5, 10};
         for (int column = 0; column < PlayerTableModel::ColumnCount; ++column)
             m_playerView->setColumnWidth(column, m_playerView->fontMetrics().averageCharWidth() * widths[column] + 12);
         m_playerView->sortByColumn(PlayerTableModel::Dollars, Qt::DescendingOrder);
+        // A snake draft spends no money: no prices of the day, budgets or bids.
+        const bool auction = s->draft().setup().isAuction();
+        m_playerView->setColumnHidden(PlayerTableModel::Today, !auction);
+        for (int moneyColumn : {1, 2})
+            m_teamsView->setColumnHidden(moneyColumn, !auction);
         m_filter->setSearchText(m_search->text());
         m_filter->setShowTaken(m_showTaken->isChecked());
         const Filter &filter = filters[m_filters->actions().indexOf(m_filters->checkedAction())];
@@ -343,9 +349,14 @@ bool DraftWindow::createDraft(const QString &name, const DraftSetup &setup)
 
 void DraftWindow::openLastDraft()
 {
+    const QStringList names = DraftFolder::names();
     const QString last = settings().value("lastDraft").toString();
-    if (!last.isEmpty() && DraftFolder::names().contains(last))
+    if (names.contains(last))
         openDraft(last);
+    else if (!names.isEmpty())
+        chooseDraft();
+    else
+        newDraft();
 }
 
 void DraftWindow::findPlayer()
@@ -376,6 +387,8 @@ void DraftWindow::recordPick(int player, int team, Cents price, bool keeper)
     if (!m_session->pick(draft.pickOf(player, team, price, keeper)))
         return;
     m_pickBar->showDone(pickText(draft, int(draft.state().picks().size()) - 1));
+    // The next pick starts from a search: no player is chosen until then.
+    m_playerView->setCurrentIndex(QModelIndex());
     m_search->clear();
     findPlayer();
 }
@@ -550,8 +563,11 @@ void DraftWindow::restoreLayout()
 {
     QSettings stored = settings();
     if (!restoreGeometry(stored.value("geometry").toByteArray()))
-        resize(1280, 800);
-    restoreState(stored.value("windowState").toByteArray());
+        resize(QSize(1280, 800).boundedTo(screen()->availableGeometry().size() * 0.95));
+    if (restoreState(stored.value("windowState").toByteArray()))
+        return;
+    // At first: wide enough for the teams' money, slots and places.
+    resizeDocks({findChild<QDockWidget *>("TeamsDock")}, {fontMetrics().averageCharWidth() * 56}, Qt::Horizontal);
 }
 
 void DraftWindow::closeEvent(QCloseEvent *event)

@@ -36,7 +36,8 @@ public:
     // Each shows what went wrong and returns false when it fails.
     bool openDraft(const QString &name);
     bool createDraft(const QString &name, const DraftSetup &setup);
-    // The draft the user had open last time, if it is still there.
+    // The draft the user had open last time, if it is still there; else the
+    // choice of the drafts there are, or a new one when there are none.
     void openLastDraft();
 
     DraftSession *session() const { return m_session.get(); }

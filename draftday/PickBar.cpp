@@ -70,6 +70,8 @@ PickBar::PickBar(QWidget *parent)
     // Typed: a team's name (completed as it is typed) or its number from 1.
     m_team->setEditable(true);
     m_team->setInsertPolicy(QComboBox::NoInsert);
+    // Keys reach the box itself, which hands them to its line (a test may type into the line).
+    m_team->installEventFilter(this);
     m_team->lineEdit()->installEventFilter(this);
     m_price->installEventFilter(this);
     connect(m_record, &QPushButton::clicked, this, &PickBar::requestRecord);
@@ -141,7 +143,7 @@ bool PickBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isEnter(event))
         return QWidget::eventFilter(watched, event);
-    if (watched == m_team->lineEdit() && m_price->isEnabled()) {
+    if ((watched == m_team || watched == m_team->lineEdit()) && m_price->isEnabled()) {
         m_price->setFocus(Qt::TabFocusReason);
         m_price->selectAll();
     } else {

@@ -5,16 +5,16 @@
 
 class DraftSession;
 
-// The league's players, best first: name, club, positions, the projected
-// line (a hitter's or a pitcher's, the other kind's columns empty), base
-// dollars, today's price and who took him. SortRole gives each column's
+// The league's players, best first: name, club, positions, base dollars,
+// today's price, the projected line (a hitter's or a pitcher's, the other
+// kind's columns empty) and who took him. SortRole gives each column's
 // figure for sorting; filters read the roles below.
 class PlayerTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Club, Positions, AtBats, Average, HomeRuns, Runs, RunsBattedIn, StolenBases, Innings, Wins,
-                  Saves, Strikeouts, EarnedRunAverage, Whip, Dollars, Today, TakenBy, ColumnCount };
+    enum Column { Name, Club, Positions, Dollars, Today, AtBats, Average, HomeRuns, Runs, RunsBattedIn, StolenBases,
+                  Innings, Wins, Saves, Strikeouts, EarnedRunAverage, Whip, TakenBy, ColumnCount };
     enum Role { SortRole = Qt::UserRole, PlayerRole };
 
     explicit PlayerTableModel(DraftSession &session, QObject *parent = nullptr);

@@ -16,8 +16,8 @@ const QVector<Position> &ScarcityChart::positions()
 }
 
 ScarcityChart::ScarcityChart(QWidget *parent)
-    : QChartView(parent), m_start(new QBarSet(QStringLiteral("Before the draft"))),
-      m_left(new QBarSet(QStringLiteral("Still available")))
+    : QChartView(parent), m_start(new QBarSet(QStringLiteral("At the start"))),
+      m_left(new QBarSet(QStringLiteral("Left")))
 {
     auto *series = new QBarSeries;
     series->append(m_start);

@@ -61,8 +61,8 @@ void enterPick(DraftWindow &window, const Board &board, const QString &name, con
     QTest::keyClicks(board.search, name);
     QTest::keyClick(board.search, Qt::Key_Return);
     QVERIFY(board.team->hasFocus());
-    QTest::keyClicks(board.team->lineEdit(), team);
-    QTest::keyClick(board.team->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(board.team, team);
+    QTest::keyClick(board.team, Qt::Key_Return);
     QVERIFY(board.price->hasFocus());
     QTest::keyClicks(board.price, QString::number(dollars));
     QTest::keyClick(board.price, Qt::Key_Return);
@@ -214,7 +214,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(board.search, nameOf(draft, draft.values().bestFirst()[0]));
         QTest::keyClick(board.search, Qt::Key_Return);
-        QTest::keyClick(board.team->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(board.team, Qt::Key_Return);
         QCOMPARE(draft.state().picks().size(), 1);
         QCOMPARE(board.team->currentText(), QStringLiteral("Bats"));
         QVERIFY2(board.summary->text().contains("round 1, pick 2: Bats on the clock"), qPrintable(board.summary->text()));

@@ -14,9 +14,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <QFileInfo>
+#include <QScopeGuard>
+
 #include <csignal>
 #include <cstdio>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +64,14 @@ int pickAndWait(const QString &name)
     std::printf("picked\n");
     std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::minutes(5));
+    return 0;
+}
+
+// In a child process: tries a pick and prints what became of it.
+int tryPick(const QString &name)
+{
+    auto draft = openDemoDraft(name);
+    std::printf("%s\n", qPrintable(refusalOf(*draft, draft->pickOf(bestFirst(*draft).first(), 0, 5'00, false))));
     return 0;
 }
 
@@ -252,6 +266,58 @@ private slots:
         QCOMPARE(draft->state().budgetLeft(1), 240'00);
     }
 
+    // A disk that takes no more: the pick is refused with the engine's
+    // reason and not shown; the draft goes on once there is room.
+    void fullDiskRefusesThePick()
+    {
+        TestDataHome home;
+        auto draft = newDemoDraft("full");
+        const QVector<int> board = bestFirst(*draft);
+        draft->pick(draft->pickOf(board[0], 0, 10'00, false));
+        const QString log = draft->path() + "-wal";
+        rlimit previous{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &previous); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = previous;
+        full.rlim_cur = rlim_t(std::max(QFileInfo(log).size(), QFileInfo(draft->path()).size()));
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        QString refused;
+        for (int i = 1; i < 40 && refused.isEmpty(); ++i)
+            refused = refusalOf(*draft, draft->pickOf(board[i], i % 12, 1'00, false));
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY2(refused.startsWith("The pick was not recorded: Draft file " + draft->path() + ": "), qPrintable(refused));
+        const qsizetype made = draft->state().picks().size();
+        QCOMPARE(checkInvariants(*draft), QString());
+        draft->pick(draft->pickOf(board[45], 0, 1'00, false));
+        draft.reset();
+        QCOMPARE(openDemoDraft("full")->state().picks().size(), made + 1);
+    }
+
+    // A data folder the user cannot write: the draft opens read-only and
+    // says why; a pick is refused. Root writes anywhere, so the child runs
+    // as the user "nobody" then.
+    void readOnlyFolderRefusesThePick()
+    {
+        TestDataHome home;
+        newDemoDraft("locked");
+        const QString folder = DraftFolder::path();
+        QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ExeOther | QFile::ReadOther);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner); });
+        QStringList command{QCoreApplication::applicationFilePath(), "try-pick", "locked"};
+        if (::geteuid() == 0)
+            command = QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"} + command;
+        QProcess child;
+        child.start(command.takeFirst(), command);
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+        QVERIFY2(output.startsWith("The pick was not recorded: the draft is read-only: its folder " + folder.chopped(1)
+                                   + " cannot be written"),
+                 qPrintable(output + child.readAllStandardError()));
+        QVERIFY(openDemoDraft("locked")->state().picks().isEmpty());
+    }
+
     void secondWriterReadsOnly()
     {
         TestDataHome home;
@@ -348,6 +414,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "pick-and-wait")
         return pickAndWait(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "try-pick")
+        return tryPick(QString::fromLocal8Bit(argv[2]));
     DraftTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -330,6 +330,29 @@ private slots:
         QVERIFY(contents(work) == before);
     }
 
+    // A program killed while it wrote a table leaves SQLite's journal beside
+    // it; played into the new table it would damage it. The old table takes
+    // its journal back before it is replaced.
+    void aJournalLeftBesideATableStaysWithTheOldFile()
+    {
+        const QString table = work + "/TEAMPLAT.DB";
+        {
+            TableConnection connection(table, TableConnection::Mode::ReadWrite);
+            connection.run("PRAGMA cache_size = 1");
+            connection.begin();
+            connection.run("UPDATE TEAMPLAT SET Hitting = hex(randomblob(3000))");
+            QVERIFY(QFile::copy(table + "-journal", path("journal")));
+            connection.rollback();
+        }
+        QVERIFY(QFile::copy(path("journal"), table + "-journal"));   // as a killed writer leaves it
+
+        QCOMPARE(import({csvFile("TEAMPLAT.csv", csv("TEAMPLAT", {{{"Team", "BOSTON"}, {"Hitting", "New"}}}))}),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(table + "-journal"));
+        QCOMPARE(firstValue(table, "PRAGMA integrity_check"), QVariant("ok"));
+        QCOMPARE(firstValue(table, "SELECT Hitting FROM TEAMPLAT"), QVariant("New"));
+    }
+
     // Each problem the screens would meet, as check reports it; the cards
     // still step on a table without its index.
     void checkFindsWhatTheScreensWouldMeet_data()

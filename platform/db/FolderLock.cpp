@@ -229,7 +229,7 @@ QString inUseText(const QString &folder, const QList<FolderLock::Holder> &holder
 }
 
 FolderInUse::FolderInUse(const QString &folder, const QList<FolderLock::Holder> &holders, bool byWriter)
-    : Failure(inUseText(folder, holders, byWriter)), m_folder(folder), m_programs(programsOf(holders)),
+    : Failure(inUseText(folder, holders, byWriter)), m_programs(programsOf(holders)),
       m_processes(processesOf(holders)), m_byWriter(byWriter)
 {
 }

@@ -59,7 +59,6 @@ public:
     FolderLock &operator=(const FolderLock &) = delete;
 
     bool held() const { return m_descriptor >= 0; }
-    const QString &folder() const { return m_folder; }
 
     // A program holding a folder, as its slot names it.
     struct Holder {
@@ -87,7 +86,6 @@ private:
 class FolderInUse : public Failure {
 public:
     FolderInUse(const QString &folder, const QList<FolderLock::Holder> &holders, bool byWriter);
-    const QString &folder() const { return m_folder; }
     bool byWriter() const { return m_byWriter; }
     // Each holder's program once, "Quillomet and quillomet-tables"; "another
     // program" when none left its name.
@@ -96,7 +94,6 @@ public:
     const QString &processes() const { return m_processes; }
 
 private:
-    QString m_folder;
     QString m_programs;
     QString m_processes;
     bool m_byWriter;

@@ -57,6 +57,16 @@ void makeFolder(const QString &folder)
             QStringLiteral("Cannot create the folder %1: %2").arg(native(folder), systemReason(error.value())));
 }
 
+// Checks that files can be written in an existing folder (mode bits do not
+// tell a full disk, nor anything when running as root). A failure naming
+// the folder and the reason otherwise.
+void requireWritable(const QString &folder)
+{
+    QTemporaryFile probe(TableSwap::stagingTemplate(folder, QStringLiteral("probe")));
+    if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
+        cannotWrite(folder, probe.errorString());
+}
+
 // Gives the user a copy of a shipped table unless the user has one: copied
 // under a staging name, then renamed, so that another instance never opens
 // half a file and never loses its copy to ours. A copy that is there is kept
@@ -177,11 +187,4 @@ QString UserTables::openDatabase(const QString &installFolder, const QString &da
         return failure.text();
     }
     return {};
-}
-
-void UserTables::requireWritable(const QString &folder)
-{
-    QTemporaryFile probe(TableSwap::stagingTemplate(folder, QStringLiteral("probe")));
-    if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
-        cannotWrite(folder, probe.errorString());
 }

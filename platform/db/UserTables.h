@@ -44,9 +44,4 @@ QString newFolderHint(const QString &installFolder, const QString &dataFolder);
 // process.
 QString openDatabase(const QString &installFolder, const QString &dataFolder);
 
-// Checks that files can be written in an existing folder (mode bits do not
-// tell a full disk, nor anything when running as root). A failure naming
-// the folder and the reason otherwise.
-void requireWritable(const QString &folder);
-
 }

@@ -108,8 +108,9 @@ private slots:
                                          ? "are being changed by " + us + ": try again when it has finished."
                                          : "are open in " + us + ": close " + QCoreApplication::applicationName()
                                                + " first.";
-            QVERIFY2(inUse.text().startsWith("The tables in " + scratch->path() + ' ') && inUse.text().endsWith(expected),
-                     qPrintable(inUse.text()));
+            const QString text = inUse.text();
+            QVERIFY2(text.startsWith("The tables in " + scratch->path() + ' ') && text.endsWith(expected),
+                     qPrintable(text));
         }
         holder.reset();
         QVERIFY(take(scratch->path(), secondWrites).held());
@@ -122,7 +123,8 @@ private slots:
             FolderLock::write(path("nowhere"));
             QFAIL("a writer took a folder that is not there");
         } catch (const Failure &failure) {
-            QVERIFY2(failure.text().startsWith("Cannot write in the folder " + path("nowhere")), qPrintable(failure.text()));
+            QVERIFY2(failure.text().startsWith("Cannot write in the folder " + path("nowhere")),
+                     qPrintable(failure.text()));
         }
     }
 
@@ -237,7 +239,8 @@ private slots:
         QTest::newRow("XDG_DATA_HOME") << "/h" << "@/data" << "@/data/quillomet/Baseball/";
         QTest::newRow("HOME alone") << "@/home" << none << "@/home/.local/share/quillomet/Baseball/";
         QTest::newRow("an empty XDG_DATA_HOME") << "@/home" << "" << "@/home/.local/share/quillomet/Baseball/";
-        QTest::newRow("a relative XDG_DATA_HOME is ignored") << "@/home" << "data" << "@/home/.local/share/quillomet/Baseball/";
+        QTest::newRow("a relative XDG_DATA_HOME is ignored")
+            << "@/home" << "data" << "@/home/.local/share/quillomet/Baseball/";
         QTest::newRow("HOME unset") << none << none
                                     << "HOME is not set, so your data folder cannot be found: set HOME, or give a "
                                        "database folder with --data DIR";

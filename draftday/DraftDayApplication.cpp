@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
 
 std::unique_ptr<QCoreApplication> DraftDayApplication::make(int &argc, char **argv)
 {
@@ -27,4 +28,10 @@ int DraftDayApplication::run(const QString &installFolder)
     window.show();
     window.openLastDraft();
     return QApplication::exec();
+}
+
+int DraftDayApplication::fail(const QString &reason)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Quillomet Draft Day"), reason);
+    return 1;
 }

@@ -244,7 +244,14 @@ int main(int argc, char *argv[])
 
     const QString installFolder = InstallFolder::fromExecutable(QCoreApplication::applicationDirPath());
     if (parser.isSet(options.help)) {
-        out() << usage.arg(DraftCommands::synopsis(), DraftFolder::path(), UserTables::userBaseballFolder(),
+        const QString drafts = [] {
+            try {
+                return DraftFolder::path();
+            } catch (const Failure &failure) {
+                return failure.text();
+            }
+        }();
+        out() << usage.arg(DraftCommands::synopsis(), drafts, UserTables::userBaseballFolderOrReason(),
                            UserTables::shippedBaseballFolder(installFolder), settingsHelp());
         return Success;
     }
@@ -256,7 +263,16 @@ int main(int argc, char *argv[])
     const QString dataFolder = parser.value(options.data);
     if (parser.isSet(options.data) && !QFileInfo(dataFolder).isDir())
         return usageError(QStringLiteral("--data %1: no such folder").arg(dataFolder));
-    Database::setAliasFolders(alias, UserTables::baseballFolders(installFolder, dataFolder));
+    // The tables are read under the folder's lock, so that an import never
+    // replaces them while a draft is open on them.
+    try {
+        UserTables::openDatabase(installFolder, dataFolder);
+    } catch (const Failure &failure) {
+        if (window)
+            return DraftDayApplication::fail(failure.text());
+        err() << "quillomet-draft: " << failure.text() << '\n';
+        return BadData;
+    }
     if (window)
         return DraftDayApplication::run(installFolder);
     return runCommand(parser, options);

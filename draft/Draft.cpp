@@ -16,6 +16,17 @@ Draft::Draft(std::unique_ptr<DraftJournal> journal, LeagueValues values)
     m_undone = history.undone;
 }
 
+QString Draft::describe(int index) const
+{
+    const Pick &pick = m_state.picks()[index];
+    const QString price =
+        setup().isAuction() || pick.keeper ? QStringLiteral(" for %1").arg(dollarText(pick.price)) : QString();
+    return QStringLiteral("%1 %2: %3 (%4, %5) to %6%7")
+        .arg(pick.keeper ? QStringLiteral("Keeper") : QStringLiteral("Pick"))
+        .arg(index + 1)
+        .arg(pick.playerName(), pick.player.team, pick.eligible.text(), setup().teams[pick.team], price);
+}
+
 Pick Draft::pickOf(int player, int team, Cents price, bool keeper) const
 {
     const Player &p = m_values.players[player];

@@ -43,6 +43,10 @@ public:
     // (Team), taken by Aces": the picks are kept.
     const QStringList &missingPlayers() const { return m_missing; }
 
+    // A pick made, as the user reads it: "Pick 14: SMITH, JOHN (Mets, OF) to
+    // Aces for $12"; a keeper's salary, no price in a snake draft.
+    QString describe(int pick) const;
+
     // A pick of the pool's player by a team (place from 0) for a price (an
     // auction's, or a keeper's salary).
     Pick pickOf(int player, int team, Cents price, bool keeper) const;

@@ -33,16 +33,6 @@ QString teamLine(const Draft &draft, int team)
              maxBid ? dollarText(*maxBid) : QStringLiteral("none"));
 }
 
-QString pickLine(const Draft &draft, int index)
-{
-    const Pick &pick = draft.state().picks()[index];
-    const QString price = draft.setup().isAuction() || pick.keeper ? QStringLiteral(" for %1").arg(dollarText(pick.price)) : QString();
-    return QStringLiteral("%1 %2: %3 (%4, %5) to %6%7")
-        .arg(pick.keeper ? QStringLiteral("Keeper") : QStringLiteral("Pick"))
-        .arg(index + 1)
-        .arg(pick.playerName(), pick.player.team, pick.eligible.text(), draft.setup().teams[pick.team], price);
-}
-
 // Says what changed, and what a killed program's tables no longer hold.
 void report(const Draft &draft, const QString &what, int team, QTextStream &out)
 {
@@ -88,7 +78,7 @@ int pick(const Request &request, QTextStream &out)
     if (team < 0)
         throw PickRefused(draft->setup().unknownTeam(request.arguments[2]).replace(0, 1, "N") + '.');
     draft->pick(draft->pickOf(match.player, team, priceOf(*draft, request), request.keeper));
-    report(*draft, pickLine(*draft, int(draft->state().picks().size()) - 1), team, out);
+    report(*draft, draft->describe(int(draft->state().picks().size()) - 1), team, out);
     return Success;
 }
 
@@ -104,7 +94,7 @@ int undoOrRedo(const Request &request, QTextStream &out)
     }
     draft->redo();
     const int last = int(draft->state().picks().size()) - 1;
-    report(*draft, QStringLiteral("Redone: ") + pickLine(*draft, last), draft->state().picks()[last].team, out);
+    report(*draft, QStringLiteral("Redone: ") + draft->describe(last), draft->state().picks()[last].team, out);
     return Success;
 }
 

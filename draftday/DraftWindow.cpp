@@ -81,16 +81,6 @@ void fitColumns(QTableView *view)
     view->horizontalHeader()->setStretchLastSection(true);
 }
 
-QString pickText(const Draft &draft, int index)
-{
-    const Pick &pick = draft.state().picks()[index];
-    const QString price = draft.setup().isAuction() || pick.keeper ? QStringLiteral(" for %1").arg(dollarText(pick.price)) : QString();
-    return QStringLiteral("%1 %2: %3 to %4%5")
-        .arg(pick.keeper ? QStringLiteral("Keeper") : QStringLiteral("Pick"))
-        .arg(index + 1)
-        .arg(pick.playerName(), draft.setup().teams[pick.team], price);
-}
-
 QSettings settings() { return QSettings(); }
 
 }
@@ -386,7 +376,7 @@ void DraftWindow::recordPick(int player, int team, Cents price, bool keeper)
     const Draft &draft = m_session->draft();
     if (!m_session->pick(draft.pickOf(player, team, price, keeper)))
         return;
-    m_pickBar->showDone(pickText(draft, int(draft.state().picks().size()) - 1));
+    m_pickBar->showDone(draft.describe(int(draft.state().picks().size()) - 1));
     // The next pick starts from a search: no player is chosen until then.
     m_playerView->setCurrentIndex(QModelIndex());
     m_search->clear();

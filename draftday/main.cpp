@@ -81,7 +81,7 @@ QString settingsHelp()
     QString text;
     for (const LeagueOption &option : leagueOptions()) {
         const QString name = QStringLiteral("  --%1 %2").arg(option.name, option.valueName);
-        text += name.leftJustified(30) + ' ' + option.description + '\n';
+        text += name.leftJustified(30) + ' ' + option.description + " (" + option.show(LeagueSettings()) + ")\n";
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "draftday/ValueReport.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/FolderLock.h"
 #include "platform/db/UserTables.h"
 #include "shell/InstallFolder.h"
 
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -118,6 +121,21 @@ QStringList readSettings(const QCommandLineParser &parser, const Options &option
     return problems + league.problems();
 }
 
+// The folder's lock as a reader while the tables are read: an import under
+// way is waited for, and never seen half done. None when the user has no
+// data folder: the shipped season alone is read, and nothing writes it.
+std::optional<FolderLock> readLock(const QString &dataFolder)
+{
+    QString folder = dataFolder;
+    try {
+        if (folder.isEmpty())
+            folder = UserTables::userBaseballFolder();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return FolderLock::read(folder);
+}
+
 void writeFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -132,8 +150,10 @@ int values(const QCommandLineParser &parser, const Options &options)
     if (!problems.isEmpty())
         return settingsError(problems);
 
-    const SeasonTables tables =
-            SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+    const SeasonTables tables = [&] {
+        const auto lock = readLock(parser.value(options.data));
+        return SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+    }();
     LeagueValues values;
     try {
         values = LeagueValues::of(tables, league);
@@ -169,7 +189,7 @@ int main(int argc, char *argv[])
 
     const QString installFolder = InstallFolder::fromExecutable(QCoreApplication::applicationDirPath());
     if (parser.isSet(options.help)) {
-        out() << usage.arg(UserTables::userBaseballFolder(), UserTables::shippedBaseballFolder(installFolder),
+        out() << usage.arg(UserTables::userBaseballFolderOrReason(), UserTables::shippedBaseballFolder(installFolder),
                            settingsHelp());
         return Success;
     }
@@ -188,7 +208,8 @@ int main(int argc, char *argv[])
 
     const QString dataFolder = parser.value(options.data);
     if (parser.isSet(options.data) && !QFileInfo(dataFolder).isDir())
-        return usageError(QStringLiteral("--data %1: no such folder").arg(dataFolder));
+        return usageError(QStringLiteral("--data %1: no such folder. %2")
+                                  .arg(dataFolder, UserTables::newFolderHint(installFolder, dataFolder)));
     Database::setAliasFolders(alias, UserTables::baseballFolders(installFolder, dataFolder));
     try {
         return values(parser, options);

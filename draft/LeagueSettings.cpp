@@ -42,6 +42,12 @@ int RosterSlots::hitterSlots() const
     return count;
 }
 
+bool RosterSlots::hasSlotFor(const PositionSet &eligible) const
+{
+    return std::any_of(allPositions.begin(), allPositions.end(),
+                       [&](Position position) { return at(position) > 0 && eligible.contains(position); });
+}
+
 QString RosterSlots::text() const
 {
     QStringList parts;

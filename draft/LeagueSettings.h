@@ -32,6 +32,8 @@ public:
     int hitterSlots() const;
     int pitcherSlots() const { return at(Position::Pitcher); }
     int size() const { return hitterSlots() + pitcherSlots(); }
+    // Whether a player of that eligibility can fill one of the slots.
+    bool hasSlotFor(const PositionSet &eligible) const;
     // "C=2,1B=1,...", the positions with slots in roster order.
     QString text() const;
 

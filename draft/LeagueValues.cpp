@@ -20,22 +20,11 @@ bool inPool(const PlayerKey &player, PlayerPool pool)
     return true;
 }
 
-namespace {
-
-// Whether the roster has a slot the player may fill.
-bool hasSlotFor(const PositionSet &eligible, const RosterSlots &roster)
-{
-    return std::any_of(allPositions.begin(), allPositions.end(),
-                       [&](Position position) { return roster.at(position) > 0 && eligible.contains(position); });
-}
-
-}
-
 LeagueValues LeagueValues::of(const SeasonTables &tables, const LeagueSettings &league)
 {
     LeagueValues values{league, {}, {}};
     const auto add = [&](const PlayerKey &key, const PositionSet &eligible, const ProjectedLine &line) {
-        if (inPool(key, league.pool) && hasSlotFor(eligible, league.roster))
+        if (inPool(key, league.pool) && league.roster.hasSlotFor(eligible))
             values.players << Player{key, eligible, line};
     };
     const HitterProjection hitting(tables.hitters);

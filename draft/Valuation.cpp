@@ -26,7 +26,7 @@ void score(const QVector<Player> &players, const Drafted &drafted, const LeagueS
 
     const QVector<Category> categories = leagueCategories(league.categories);
     const qsizetype count = players.size();
-    std::vector<double> figures(categories.size() * count);   // category by category
+    std::vector<double> figures(categories.size() * count); // category by category
     for (qsizetype i = 0; i < count; ++i) {
         valuation.values[i].total = 0;
         for (qsizetype c = 0; c < categories.size(); ++c)
@@ -84,8 +84,8 @@ QString poolText(const LeagueSettings &league)
                                             : QStringLiteral("the %1 pool").arg(poolName(league.pool));
 }
 
-// Slots that more than the pool's players would fill. The players who can
-// fill a position, and its slots: a position's own, or all of a side's.
+// What a position asks of the pool: the players who can fill it, and its
+// slots (a position's own, or all of a side's).
 struct Demand {
     QString players;  // "hitters", "players who can play C"
     QString slotName; // "hitter", "C"
@@ -105,9 +105,8 @@ struct Demand {
                                    .arg(demand.slotName)
                                    .arg(league.teams)
                                    .arg(demand.perTeam));
-    throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: the %3 of %4 are needed at other "
-                                      "positions")
-                               .arg(poolName(league.pool), demand.slotName, demand.players, poolText(league)));
+    throw PoolTooSmall(QStringLiteral("pool %1: the %2 slots cannot all be filled: %3 needs its %4 at other positions")
+                               .arg(poolName(league.pool), demand.slotName, poolText(league), demand.players));
 }
 
 Demand positionDemand(const QVector<Player> &players, const LeagueSettings &league, Position position)
@@ -122,6 +121,11 @@ Demand positionDemand(const QVector<Player> &players, const LeagueSettings &leag
 
 void checkPoolSize(const QVector<Player> &players, const LeagueSettings &league)
 {
+    for (const Player &player : players)
+        if (!league.roster.hasSlotFor(player.eligible))
+            throw Failure(QStringLiteral("%1 %2 (%3) can fill no slot of the roster %4")
+                                  .arg(player.key.firstName, player.key.lastName, tableName(player.key.table),
+                                       league.roster.text()));
     const int hitters =
             int(std::count_if(players.begin(), players.end(), [](const Player &p) { return !p.isPitcher(); }));
     if (hitters < league.teams * league.roster.hitterSlots())
@@ -190,7 +194,7 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
     Drafted drafted = bestOfEachSide(players, valuation.values, league);
 
     SlotFilling filling;
-    Drafted before;   // the drafted pool of the round before last
+    Drafted before; // the drafted pool of the round before last
     while (valuation.settling == Settling::Unsettled && valuation.rounds < MaxRounds) {
         score(players, drafted, league, valuation);
         filling = SlotFilling::fill(players, totalsOf(valuation.values), league);
@@ -201,8 +205,8 @@ Valuation Valuation::of(const QVector<Player> &players, const LeagueSettings &le
         Drafted next = draftedBy(filling);
         // Back to the draft of two rounds ago, it would go on swapping the same players.
         valuation.settling = next == drafted  ? Settling::Settled
-                           : next == before ? Settling::Alternates
-                                            : Settling::Unsettled;
+                             : next == before ? Settling::Alternates
+                                              : Settling::Unsettled;
         before = std::exchange(drafted, std::move(next));
     }
 

@@ -11,6 +11,7 @@
 #include "draftday/ValueReport.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/FolderLock.h"
 #include "platform/db/UserTables.h"
 #include "shell/InstallFolder.h"
 
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -96,7 +99,7 @@ QString settingsHelp()
     QString text;
     for (const LeagueOption &option : leagueOptions()) {
         const QString name = QStringLiteral("  --%1 %2").arg(option.name, option.valueName);
-        text += name.leftJustified(30) + ' ' + option.description + '\n';
+        text += name.leftJustified(30) + ' ' + option.description + " (" + option.show(LeagueSettings()) + ")\n";
     }
     return text;
 }
@@ -137,6 +140,21 @@ QStringList readSettings(const QCommandLineParser &parser, const Options &option
     return problems + league.problems();
 }
 
+// The folder's lock as a reader while the tables are read: an import under
+// way is waited for, and never seen half done. None when the user has no
+// data folder: the shipped season alone is read, and nothing writes it.
+std::optional<FolderLock> readLock(const QString &dataFolder)
+{
+    QString folder = dataFolder;
+    try {
+        if (folder.isEmpty())
+            folder = UserTables::userBaseballFolder();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return FolderLock::read(folder);
+}
+
 void writeFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -151,8 +169,10 @@ int values(const QCommandLineParser &parser, const Options &options)
     if (!problems.isEmpty())
         return settingsError(problems);
 
-    const SeasonTables tables =
-            SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+    const SeasonTables tables = [&] {
+        const auto lock = readLock(parser.value(options.data));
+        return SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+    }();
     LeagueValues values;
     try {
         values = LeagueValues::of(tables, league);
@@ -262,11 +282,15 @@ int main(int argc, char *argv[])
 
     const QString dataFolder = parser.value(options.data);
     if (parser.isSet(options.data) && !QFileInfo(dataFolder).isDir())
-        return usageError(QStringLiteral("--data %1: no such folder").arg(dataFolder));
-    // The tables are read under the folder's lock, so that an import never
-    // replaces them while a draft is open on them.
+        return usageError(QStringLiteral("--data %1: no such folder. %2")
+                                  .arg(dataFolder, UserTables::newFolderHint(installFolder, dataFolder)));
+    Database::setAliasFolders(alias, UserTables::baseballFolders(installFolder, dataFolder));
+    // The window and the draft commands read the tables while they run:
+    // under the folder's reader lock all along, so that an import never
+    // replaces them under an open draft.
+    std::optional<FolderLock> lock;
     try {
-        UserTables::openDatabase(installFolder, dataFolder);
+        lock = readLock(dataFolder);
     } catch (const Failure &failure) {
         if (window)
             return DraftDayApplication::fail(failure.text());

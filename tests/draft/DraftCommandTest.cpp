@@ -2,6 +2,7 @@
 // the demo season, the tables it reads and the workbook's value sheets.
 #include "PlayerTables.h"
 
+#include "platform/db/FolderLock.h"
 #include "schema/Teams.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -52,6 +54,7 @@ private slots:
     void leagueFileUnderOptions();
     void userCopyReadOverShipped();
     void missingTableFails();
+    void waitsForAnImportUnderWay();
     void workbookHasTheSameDollars();
 
 private:
@@ -229,6 +232,20 @@ void DraftCommandTest::missingTableFails()
     const Run result = run({"values", "--data", empty.path()});
     QCOMPARE(result.status, 1);
     QCOMPARE(result.err, QStringLiteral("Cannot open file %1\n").arg(QDir(empty.path()).filePath("BTRMAST.DB")));
+}
+
+void DraftCommandTest::waitsForAnImportUnderWay()
+{
+    QTemporaryDir folder;
+    for (const QString table : {"BTRMAST.DB", "PITMAST.DB"})
+        QVERIFY(QFile::copy(QDir(m_demo).filePath(table), folder.filePath(table)));
+    std::optional<FolderLock> import = FolderLock::write(folder.path());
+    QProcess tool;
+    tool.start(QStringLiteral(DRAFT_TOOL), {"values", "--data", folder.path(), "--csv", folder.filePath("values.csv")});
+    QVERIFY(!tool.waitForFinished(1000));
+    import.reset();
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
 }
 
 void DraftCommandTest::workbookHasTheSameDollars()

@@ -176,8 +176,8 @@ void ValuationTest::poolTooSmall_data()
     QTest::newRow("too few catchers") << "C=2,UT=1,P=1" << 2
                                       << "pool mixed: the pool has 3 players who can play C, too few for the 4 C slots "
                                          "(2 teams × 2)";
-    QTest::newRow("too few pitchers")
-            << "C=1,P=2" << 2 << "pool mixed: the pool has 3 pitchers, too few for the 4 P slots (2 teams × 2)";
+    QTest::newRow("too few pitchers") << "C=1,1B=1,UT=1,P=2" << 2
+                                      << "pool mixed: the pool has 3 pitchers, too few for the 4 P slots (2 teams × 2)";
 }
 
 void ValuationTest::poolTooSmall()

@@ -37,9 +37,10 @@ std::unique_ptr<QLockFile> lockUnused(const QString &name)
     auto lock = std::make_unique<QLockFile>(DraftJournal::lockPath(file));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        throw Failure(lock->error() == QLockFile::LockFailedError
-                          ? QStringLiteral("The draft \"%1\" is open in another window; close it there first.").arg(name)
-                          : QStringLiteral("The folder %1 cannot be written.").arg(native(DraftFolder::path())));
+        throw Failure(
+            lock->error() == QLockFile::LockFailedError
+                ? QStringLiteral("The draft \"%1\" is open in another window; close it there first.").arg(name)
+                : QStringLiteral("The folder %1 cannot be written.").arg(native(DraftFolder::path())));
     return lock;
 }
 

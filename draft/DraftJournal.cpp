@@ -258,13 +258,15 @@ void DraftJournal::recordPick(const Pick &pick)
 void DraftJournal::recordUndo()
 {
     change(QStringLiteral("The undo"), [&] {
-        m_file->run(QStringLiteral("UPDATE picks SET done = 0 WHERE seq = (SELECT max(seq) FROM picks WHERE done = 1)"));
+        m_file->run(
+            QStringLiteral("UPDATE picks SET done = 0 WHERE seq = (SELECT max(seq) FROM picks WHERE done = 1)"));
     });
 }
 
 void DraftJournal::recordRedo()
 {
     change(QStringLiteral("The redo"), [&] {
-        m_file->run(QStringLiteral("UPDATE picks SET done = 1 WHERE seq = (SELECT min(seq) FROM picks WHERE done = 0)"));
+        m_file->run(
+            QStringLiteral("UPDATE picks SET done = 1 WHERE seq = (SELECT min(seq) FROM picks WHERE done = 0)"));
     });
 }

@@ -17,7 +17,8 @@ QString openSlotText(const RosterPlacement &placement)
     QStringList open;
     for (Position position : allPositions)
         if (const int count = placement.open[positionIndex(position)])
-            open << (count > 1 ? QStringLiteral("%1 %2").arg(count).arg(positionCode(position)) : positionCode(position));
+            open << (count > 1 ? QStringLiteral("%1 %2").arg(count).arg(positionCode(position))
+                               : positionCode(position));
     return open.join(QStringLiteral(", "));
 }
 
@@ -65,7 +66,9 @@ void DraftState::placeTeam(int team)
 QString DraftState::refusal(const Pick &pick, int player) const
 {
     if (pick.team < 0 || pick.team >= m_teams.size())
-        return QStringLiteral("there is no team %1; the teams are numbered 1 to %2").arg(pick.team + 1).arg(m_teams.size());
+        return QStringLiteral("there is no team %1; the teams are numbered 1 to %2")
+            .arg(pick.team + 1)
+            .arg(m_teams.size());
     const QString &teamName = m_setup.teams[pick.team];
     if (player >= 0 && isTaken(player)) {
         const Pick &earlier = m_picks[pickOf(player)];

@@ -20,7 +20,8 @@ PlayerLookup::PlayerLookup(const QVector<Player> &pool) : m_pool(pool)
     for (int i = 0; i < pool.size(); ++i) {
         const PlayerKey &key = pool[i].key;
         m_byRow.insert(rowKey(key), i);
-        m_folded << fold(key.lastName + QStringLiteral(", ") + key.firstName + '\n' + key.firstName + ' ' + key.lastName);
+        m_folded << fold(key.lastName + QStringLiteral(", ") + key.firstName + '\n' + key.firstName + ' '
+                         + key.lastName);
     }
 }
 
@@ -46,7 +47,8 @@ int PlayerLookup::find(const PlayerKey &key) const
 
 PlayerLookup::Match PlayerLookup::byName(const QString &text) const
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*([^,]+?)\\s*,\\s*([^(]*?)\\s*(?:\\(\\s*(.*?)\\s*\\))?\\s*$"));
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([^,]+?)\\s*,\\s*([^(]*?)\\s*(?:\\(\\s*(.*?)\\s*\\))?\\s*$"));
     const QRegularExpressionMatch parts = form.match(text);
     if (!parts.hasMatch())
         return {-1, QStringLiteral("'%1' is no player's name; give it as \"Last, First\"").arg(text)};
@@ -65,7 +67,8 @@ PlayerLookup::Match PlayerLookup::byName(const QString &text) const
     QStringList choices;
     for (int i : named)
         choices << QStringLiteral("\"%1\"").arg(displayName(m_pool[i].key));
-    return {-1, QStringLiteral("%1 players are called '%2': %3").arg(named.size()).arg(text.trimmed(), choices.join(", "))};
+    return {-1,
+            QStringLiteral("%1 players are called '%2': %3").arg(named.size()).arg(text.trimmed(), choices.join(", "))};
 }
 
 bool PlayerLookup::nameHolds(int player, const QString &foldedText) const

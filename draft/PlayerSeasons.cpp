@@ -66,7 +66,8 @@ PlayerSeasons PlayerSeasons::Reader::read(const PlayerKey &player) const
     for (const SeasonColumn &column : columns)
         for (const char *field : column.fields)
             fields << file.column(field);
-    QSqlQuery query = file.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(fields.join(','), file.table()));
+    QSqlQuery query =
+        file.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(fields.join(','), file.table()));
     file.exec(query, {player.row});
     PlayerSeasons seasons;
     seasons.headings << QStringLiteral("Year");

@@ -54,7 +54,8 @@ QString openSlotText(const RosterPlacement &placement)
     QStringList open;
     for (Position position : allPositions)
         if (const int count = placement.open[positionIndex(position)])
-            open << (count > 1 ? QStringLiteral("%1 %2").arg(positionCode(position)).arg(count) : positionCode(position));
+            open << (count > 1 ? QStringLiteral("%1 %2").arg(positionCode(position)).arg(count)
+                               : positionCode(position));
     return open.join(QStringLiteral(", "));
 }
 
@@ -168,7 +169,10 @@ QString PickLogModel::cell(int row, int column) const
     const Pick &pick = greyed(row) ? draft.undone()[undone - 1 - row] : draft.state().picks()[number - 1];
     const int player = greyed(row) ? draft.lookup().find(pick.player) : draft.state().playerOfPick(number - 1);
     switch (column) {
-    case 0: return greyed(row) ? QStringLiteral("(%1)").arg(number) : pick.keeper ? QStringLiteral("K") : QString::number(number);
+    case 0:
+        return greyed(row)   ? QStringLiteral("(%1)").arg(number)
+               : pick.keeper ? QStringLiteral("K")
+                             : QString::number(number);
     case 1: return draft.setup().teams[pick.team];
     case 2: return pick.playerName();
     case 3: return pick.eligible.text();

@@ -28,11 +28,17 @@ QString line(const Player &player)
     const PitchingLine &p = player.projection.pitching;
     if (player.isPitcher())
         return QStringLiteral("%1 W, %2 SV, %3 SO, %4 ERA, %5 WHIP")
-            .arg(std::lround(p[Pitching::Wins])).arg(std::lround(p[Pitching::Saves])).arg(std::lround(p[Pitching::Strikeouts]))
-            .arg(p.earnedRunAverage(), 0, 'f', 2).arg(p.walksAndHitsPerInning(), 0, 'f', 2);
+            .arg(std::lround(p[Pitching::Wins]))
+            .arg(std::lround(p[Pitching::Saves]))
+            .arg(std::lround(p[Pitching::Strikeouts]))
+            .arg(p.earnedRunAverage(), 0, 'f', 2)
+            .arg(p.walksAndHitsPerInning(), 0, 'f', 2);
     return QStringLiteral("%1 AVG, %2 HR, %3 R, %4 RBI, %5 SB")
-        .arg(QString::number(h.average(), 'f', 3).mid(1)).arg(std::lround(h[Hitting::HomeRuns]))
-        .arg(std::lround(h[Hitting::Runs])).arg(std::lround(h[Hitting::RunsBattedIn])).arg(std::lround(h[Hitting::StolenBases]));
+        .arg(QString::number(h.average(), 'f', 3).mid(1))
+        .arg(std::lround(h[Hitting::HomeRuns]))
+        .arg(std::lround(h[Hitting::Runs]))
+        .arg(std::lround(h[Hitting::RunsBattedIn]))
+        .arg(std::lround(h[Hitting::StolenBases]));
 }
 
 QString page(const Draft &draft, Position position, bool first)

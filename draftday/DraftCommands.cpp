@@ -24,7 +24,8 @@ struct Command {
 QString teamLine(const Draft &draft, int team)
 {
     const DraftState &state = draft.state();
-    const QString openText = QStringLiteral("%1 open slot%2").arg(state.openSlots(team)).arg(state.openSlots(team) == 1 ? "" : "s");
+    const QString openText =
+        QStringLiteral("%1 open slot%2").arg(state.openSlots(team)).arg(state.openSlots(team) == 1 ? "" : "s");
     if (!draft.setup().isAuction())
         return QStringLiteral("%1: %2").arg(draft.setup().teams[team], openText);
     const std::optional<Cents> maxBid = state.maxBid(team);

@@ -70,6 +70,7 @@ QString DraftExport::standings(const Draft &draft)
 QString DraftExport::standingsFileOf(const QString &picksFile)
 {
     const QFileInfo file(picksFile);
-    const QString base = file.suffix().compare("csv", Qt::CaseInsensitive) == 0 ? file.completeBaseName() : file.fileName();
+    const QString base =
+        file.suffix().compare("csv", Qt::CaseInsensitive) == 0 ? file.completeBaseName() : file.fileName();
     return file.dir().filePath(base + QStringLiteral("-standings.csv"));
 }

@@ -87,8 +87,9 @@ QSettings settings() { return QSettings(); }
 
 DraftWindow::DraftWindow(QWidget *parent)
     : QMainWindow(parent), m_search(new QLineEdit(this)), m_playerView(newTable("PlayerTable", "Players", this)),
-      m_pickBar(new PickBar(this)), m_teamsView(newTable("TeamsTable", "Teams", this)), m_rosterTeam(new QComboBox(this)),
-      m_rosterView(newTable("RosterTable", "Roster", this)), m_standingsView(newTable("StandingsTable", "Standings", this)),
+      m_pickBar(new PickBar(this)), m_teamsView(newTable("TeamsTable", "Teams", this)),
+      m_rosterTeam(new QComboBox(this)), m_rosterView(newTable("RosterTable", "Roster", this)),
+      m_standingsView(newTable("StandingsTable", "Standings", this)),
       m_logView(newTable("PickLog", "Pick log, newest first", this)), m_chart(new ScarcityChart(this)),
       m_playerPanel(new PlayerPanel(this)), m_summary(new QLabel(this))
 {
@@ -118,7 +119,8 @@ void DraftWindow::buildBoard()
         auto *action = new QAction(QString::fromLatin1(filter.text), m_filters);
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::CTRL | filter.key));
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText)));
         action->setChecked(filter.key == Qt::Key_0);
         auto *button = new QToolButton(this);
         button->setDefaultAction(action);
@@ -219,9 +221,10 @@ void DraftWindow::buildMenus()
     QMenu *draft = menuBar()->addMenu(QStringLiteral("&Draft"));
     addAction(draft, QStringLiteral("&New…"), QKeySequence::New, &DraftWindow::newDraft);
     addAction(draft, QStringLiteral("&Open…"), QKeySequence::Open, &DraftWindow::chooseDraft);
-    m_draftActions << addAction(draft, QStringLiteral("&Rename…"), QKeySequence(Qt::Key_F2), &DraftWindow::renameDraft);
-    m_draftActions << addAction(draft, QStringLiteral("&Delete…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
-                                &DraftWindow::deleteDraft);
+    m_draftActions << addAction(draft, QStringLiteral("&Rename…"), QKeySequence(Qt::Key_F2),
+                                &DraftWindow::renameDraft);
+    m_draftActions << addAction(draft, QStringLiteral("&Delete…"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &DraftWindow::deleteDraft);
     draft->addSeparator();
     m_draftActions << addAction(draft, QStringLiteral("&Export as CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                                 &DraftWindow::exportDraft);
@@ -236,12 +239,14 @@ void DraftWindow::buildMenus()
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     m_undo = addAction(edit, QStringLiteral("&Undo"), QKeySequence::Undo, &DraftWindow::undo);
-    m_redo = addAction(edit, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &DraftWindow::redo);
+    m_redo =
+        addAction(edit, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &DraftWindow::redo);
     edit->addSeparator();
     m_draftActions << addAction(edit, QStringLiteral("&Find player"), QKeySequence::Find, &DraftWindow::findPlayer);
     QAction *record = edit->addAction(QStringLiteral("Record &pick"));
     record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    connect(record, &QAction::triggered, m_pickBar, [this] { m_pickBar->findChild<QAbstractButton *>("RecordButton")->click(); });
+    connect(record, &QAction::triggered, m_pickBar,
+            [this] { m_pickBar->findChild<QAbstractButton *>("RecordButton")->click(); });
     m_draftActions << record;
 
     menuBar()->addMenu(m_viewMenu);
@@ -272,7 +277,8 @@ void DraftWindow::setSession(std::unique_ptr<DraftSession> session)
         m_logView->setModel(new PickLogModel(*s, s));
         connect(s, &DraftSession::changed, this, &DraftWindow::draftChanged);
         connect(s, &DraftSession::refused, m_pickBar, &PickBar::showRefusal);
-        connect(s, &DraftSession::refused, this, [this](const QString &reason) { statusBar()->showMessage(reason, 10000); });
+        connect(s, &DraftSession::refused, this,
+                [this](const QString &reason) { statusBar()->showMessage(reason, 10000); });
         connect(&s->undoStack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
         connect(&s->undoStack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
         connect(m_playerView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -400,8 +406,10 @@ void DraftWindow::draftChanged()
     const DraftSession *s = m_session.get();
     m_undo->setEnabled(s && s->undoStack().canUndo());
     m_redo->setEnabled(s && s->undoStack().canRedo());
-    m_undo->setText(s && s->undoStack().canUndo() ? QStringLiteral("&Undo ") + s->undoStack().undoText() : QStringLiteral("&Undo"));
-    m_redo->setText(s && s->undoStack().canRedo() ? QStringLiteral("&Redo ") + s->undoStack().redoText() : QStringLiteral("&Redo"));
+    m_undo->setText(s && s->undoStack().canUndo() ? QStringLiteral("&Undo ") + s->undoStack().undoText()
+                                                  : QStringLiteral("&Undo"));
+    m_redo->setText(s && s->undoStack().canRedo() ? QStringLiteral("&Redo ") + s->undoStack().redoText()
+                                                  : QStringLiteral("&Redo"));
     if (!s) {
         setWindowTitle(QStringLiteral("Quillomet Draft Day"));
         m_summary->setText(QStringLiteral("No draft open: Draft ▸ New (Ctrl+N) or Open (Ctrl+O)"));
@@ -446,7 +454,8 @@ void DraftWindow::chooseDraft()
 {
     const QStringList names = DraftFolder::names();
     if (names.isEmpty()) {
-        showProblem(QStringLiteral("There are no drafts yet in %1; make one with Draft ▸ New.").arg(DraftFolder::path()));
+        showProblem(
+            QStringLiteral("There are no drafts yet in %1; make one with Draft ▸ New.").arg(DraftFolder::path()));
         return;
     }
     bool chosen = false;

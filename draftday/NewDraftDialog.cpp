@@ -36,7 +36,8 @@ NewDraftDialog::NewDraftDialog(QWidget *parent)
         form->addRow(option.name + ':', edit);
         m_settings.push_back(edit);
     }
-    for (QWidget *field : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_kind), static_cast<QWidget *>(m_teamNames)})
+    for (QWidget *field :
+         {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_kind), static_cast<QWidget *>(m_teamNames)})
         field->setAccessibleName(static_cast<QLabel *>(form->labelForField(field))->text().remove('&').chopped(1));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &NewDraftDialog::accept);

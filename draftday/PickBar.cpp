@@ -34,8 +34,8 @@ bool isEnter(QEvent *event)
 
 PickBar::PickBar(QWidget *parent)
     : QWidget(parent), m_playerName(new QLabel(this)), m_team(new QComboBox(this)), m_price(new QSpinBox(this)),
-      m_keeper(new QCheckBox(QStringLiteral("&Keeper"), this)), m_record(new QPushButton(QStringLiteral("&Record pick"), this)),
-      m_message(new QLabel(this))
+      m_keeper(new QCheckBox(QStringLiteral("&Keeper"), this)),
+      m_record(new QPushButton(QStringLiteral("&Record pick"), this)), m_message(new QLabel(this))
 {
     m_playerName->setObjectName("PlayerName");
     m_team->setObjectName("TeamBox");

@@ -62,7 +62,8 @@ void PlayerPanel::showPlayer(int player)
                             p.eligible.text(), dollarText(draft.values().valuation.values[player].dollars),
                             dollarText(state.priceToday(player)));
     if (state.isTaken(player))
-        html += QStringLiteral(" · taken by %1").arg(draft.setup().teams[state.picks()[state.pickOf(player)].team].toHtmlEscaped());
+        html += QStringLiteral(" · taken by %1")
+                    .arg(draft.setup().teams[state.picks()[state.pickOf(player)].team].toHtmlEscaped());
     html += QStringLiteral("</p>");
     try {
         const PlayerSeasons seasons = m_reader->read(p.key);

@@ -10,15 +10,29 @@
 
 namespace {
 
-const char *const headings[PlayerTableModel::ColumnCount] = {
-    "Player", "Club", "Pos", "$", "Today", "AB", "AVG", "HR", "R", "RBI", "SB", "IP", "W", "SV", "SO", "ERA", "WHIP", "Taken by"};
+const char *const headings[PlayerTableModel::ColumnCount] = {"Player", "Club", "Pos", "$",   "Today", "AB",
+                                                             "AVG",    "HR",   "R",   "RBI", "SB",    "IP",
+                                                             "W",      "SV",   "SO",  "ERA", "WHIP",  "Taken by"};
 
 const char *const tips[PlayerTableModel::ColumnCount] = {
-    "", "1998 club", "Positions he is eligible at", "Base dollars in this league",
-    "Today's price: the base dollars with the inflation of the money left", "Projected at-bats", "Projected batting average",
-    "Projected home runs", "Projected runs", "Projected runs batted in", "Projected stolen bases",
-    "Projected innings", "Projected wins", "Projected saves", "Projected strikeouts",
-    "Projected earned-run average", "Projected walks and hits per inning", "The team that took him"};
+    "",
+    "1998 club",
+    "Positions he is eligible at",
+    "Base dollars in this league",
+    "Today's price: the base dollars with the inflation of the money left",
+    "Projected at-bats",
+    "Projected batting average",
+    "Projected home runs",
+    "Projected runs",
+    "Projected runs batted in",
+    "Projected stolen bases",
+    "Projected innings",
+    "Projected wins",
+    "Projected saves",
+    "Projected strikeouts",
+    "Projected earned-run average",
+    "Projected walks and hits per inning",
+    "The team that took him"};
 
 QString innings(double outs)
 {
@@ -127,9 +141,12 @@ QVariant PlayerTableModel::data(const QModelIndex &index, int role) const
     case PlayerRole:
         return player;
     case Qt::TextAlignmentRole:
-        return index.column() >= Dollars && index.column() < TakenBy ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return index.column() >= Dollars && index.column() < TakenBy ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                     : QVariant();
     case Qt::ForegroundRole:
-        return m_session.draft().state().isTaken(player) ? QVariant(QPalette().brush(QPalette::Disabled, QPalette::Text)) : QVariant();
+        return m_session.draft().state().isTaken(player)
+                   ? QVariant(QPalette().brush(QPalette::Disabled, QPalette::Text))
+                   : QVariant();
     default:
         return {};
     }

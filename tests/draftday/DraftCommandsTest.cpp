@@ -51,35 +51,43 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("expected");   // in the output, or in the errors when the status is not 0
         const QString teams = "Aces,Bats,Cubs,Dogs,Eels,Fins,Gnus,Hawks,Ibis,Jays,Kites,Lynx";
-        QTest::newRow("new") << QStringList{"new", "office", "--team-names", teams} << 0 << "New auction draft \"office\": 12 teams";
+        QTest::newRow("new") << QStringList{"new", "office", "--team-names", teams} << 0
+                             << "New auction draft \"office\": 12 teams";
         QTest::newRow("new snake") << QStringList{"new", "snake", "--snake", "--teams", "10"} << 0 << "New snake draft";
         QTest::newRow("same name") << QStringList{"new", "office"} << 1 << "a draft of that name exists already";
         QTest::newRow("bad settings") << QStringList{"new", "small", "--teams", "1"} << 2 << "quillomet-draft: teams 1";
         QTest::newRow("too few names") << QStringList{"new", "named", "--team-names", "A,B"} << 2
                                        << "--team-names: 2 team names given for 12 teams";
         QTest::newRow("both kinds") << QStringList{"new", "both", "--auction", "--snake"} << 2 << "one or the other";
-        QTest::newRow("keeper") << QStringList{"pick", "office", "@first", "Aces", "12", "--keeper"} << 0 << "Keeper 1: ";
-        QTest::newRow("taken") << QStringList{"pick", "office", "@first", "Bats", "20"} << 1 << "is already taken, by Aces.";
-        QTest::newRow("no price") << QStringList{"pick", "office", "@second", "Bats"} << 1 << "An auction pick needs a PRICE.";
+        QTest::newRow("keeper") << QStringList{"pick", "office", "@first", "Aces", "12", "--keeper"} << 0
+                                << "Keeper 1: ";
+        QTest::newRow("taken") << QStringList{"pick", "office", "@first", "Bats", "20"} << 1
+                               << "is already taken, by Aces.";
+        QTest::newRow("no price") << QStringList{"pick", "office", "@second", "Bats"} << 1
+                                  << "An auction pick needs a PRICE.";
         QTest::newRow("unknown team") << QStringList{"pick", "office", "@second", "Zed", "5"} << 1
                                       << "No team 'Zed': the teams are Aces, Bats, Cubs";
-        QTest::newRow("over the max bid") << QStringList{"pick", "office", "@second", "1", "240"} << 1
-                                          << "$240 is more than Aces can bid: at most $227 ($248 left for 22 open slots)";
+        QTest::newRow("over the max bid")
+            << QStringList{"pick", "office", "@second", "1", "240"} << 1
+            << "$240 is more than Aces can bid: at most $227 ($248 left for 22 open slots)";
         QTest::newRow("no such player") << QStringList{"pick", "office", "Nobody, Al", "3", "5"} << 1
                                         << "No player 'Nobody, Al' in the league's pool.";
         QTest::newRow("by team number") << QStringList{"pick", "office", "@second", "3", "30"} << 0
                                         << "Pick 2: %2 (" ;
         QTest::newRow("keeper after the draft began") << QStringList{"pick", "office", "@first2", "4", "5", "--keeper"}
                                                       << 1 << "Keepers are entered before the draft's first pick";
-        QTest::newRow("too many arguments") << QStringList{"pick", "office", "a", "b", "1", "2"} << 2 << "usage: quillomet-draft pick";
+        QTest::newRow("too many arguments")
+            << QStringList{"pick", "office", "a", "b", "1", "2"} << 2 << "usage: quillomet-draft pick";
         QTest::newRow("undo") << QStringList{"undo", "office"} << 0 << "Undone: %2 to Cubs";
         QTest::newRow("redo") << QStringList{"redo", "office"} << 0 << "Redone: Pick 2: ";
         QTest::newRow("nothing to redo") << QStringList{"redo", "office"} << 1 << "There is no pick to redo.";
         QTest::newRow("snake out of turn") << QStringList{"pick", "snake", "@first", "2"} << 1
                                            << "It is Team 1's turn (round 1, pick 1), not Team 2's.";
-        QTest::newRow("snake price") << QStringList{"pick", "snake", "@first", "1", "5"} << 1 << "A snake draft has no prices";
+        QTest::newRow("snake price") << QStringList{"pick", "snake", "@first", "1", "5"} << 1
+                                     << "A snake draft has no prices";
         QTest::newRow("snake pick") << QStringList{"pick", "snake", "@first", "1"} << 0 << "Team 1: 22 open slots";
-        QTest::newRow("list") << QStringList{"list"} << 0 << "office: auction, 12 teams, 2 picks\nsnake: snake, 10 teams, 1 picks\n";
+        QTest::newRow("list") << QStringList{"list"} << 0
+                              << "office: auction, 12 teams, 2 picks\nsnake: snake, 10 teams, 1 picks\n";
         QTest::newRow("unknown draft") << QStringList{"undo", "nosuch"} << 1 << "no such draft";
         QTest::newRow("unknown command") << QStringList{"draw"} << 2 << "unknown command 'draw'";
     }

@@ -56,7 +56,10 @@ QString checkInvariants(const Draft &draft)
             spent += state.picks()[pick].price;
         const int open = league.roster.size() - int(state.team(team).picks.size());
         if (state.budgetLeft(team) != league.budget - spent)
-            return QStringLiteral("team %1: budget left %2, not %3").arg(team + 1).arg(state.budgetLeft(team)).arg(league.budget - spent);
+            return QStringLiteral("team %1: budget left %2, not %3")
+                .arg(team + 1)
+                .arg(state.budgetLeft(team))
+                .arg(league.budget - spent);
         if (state.openSlots(team) != open)
             return QStringLiteral("team %1: %2 open slots, not %3").arg(team + 1).arg(state.openSlots(team)).arg(open);
         const std::optional<Cents> maxBid = state.maxBid(team);

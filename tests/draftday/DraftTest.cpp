@@ -86,7 +86,8 @@ private slots:
         QTest::addColumn<QString>("roster");
         QTest::addColumn<QStringList>("players");
         QTest::addColumn<QString>("placedAt");   // per player; empty when they cannot all be placed
-        QTest::newRow("field positions first") << "C=1,1B=1,CI=1,UT=1" << QStringList{"1B CI UT", "1B CI UT"} << "1B CI";
+        QTest::newRow("field positions first")
+            << "C=1,1B=1,CI=1,UT=1" << QStringList{"1B CI UT", "1B CI UT"} << "1B CI";
         QTest::newRow("scarcer position first") << "C=1,1B=1,OF=1" << QStringList{"C 1B OF"} << "C";
         QTest::newRow("another is moved to make room")
             << "1B=1,OF=1,CI=1" << QStringList{"1B OF CI UT", "1B CI UT", "1B CI UT"} << "OF CI 1B";
@@ -150,8 +151,9 @@ private slots:
         const PlayerLookup lookup(pool);
         QCOMPARE(lookup.byName("jones, bobby (rockies)").player, 1);
         QCOMPARE(lookup.byName("PENA, Tony").player, 2);
-        QCOMPARE(lookup.byName("Jones, Bobby").problem,
-                 QStringLiteral("2 players are called 'Jones, Bobby': \"Jones, Bobby (Mets)\", \"Jones, Bobby (Rockies)\""));
+        QCOMPARE(
+            lookup.byName("Jones, Bobby").problem,
+            QStringLiteral("2 players are called 'Jones, Bobby': \"Jones, Bobby (Mets)\", \"Jones, Bobby (Rockies)\""));
         QVERIFY(lookup.nameHolds(2, PlayerLookup::fold("peñ")));
         QVERIFY(lookup.nameHolds(2, PlayerLookup::fold("TONY")));
         QVERIFY(!lookup.nameHolds(0, PlayerLookup::fold("pena")));
@@ -286,7 +288,8 @@ private slots:
         for (int i = 1; i < 40 && refused.isEmpty(); ++i)
             refused = refusalOf(*draft, draft->pickOf(board[i], i % 12, 1'00, false));
         ::setrlimit(RLIMIT_FSIZE, &previous);
-        QVERIFY2(refused.startsWith("The pick was not recorded: Draft file " + draft->path() + ": "), qPrintable(refused));
+        QVERIFY2(refused.startsWith("The pick was not recorded: Draft file " + draft->path() + ": "),
+                 qPrintable(refused));
         const qsizetype made = draft->state().picks().size();
         QCOMPARE(checkInvariants(*draft), QString());
         draft->pick(draft->pickOf(board[45], 0, 1'00, false));
@@ -304,7 +307,8 @@ private slots:
         const QString folder = DraftFolder::path();
         QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ExeOther | QFile::ReadOther);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner); });
+        const auto restore =
+            qScopeGuard([&] { QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner); });
         QStringList command{QCoreApplication::applicationFilePath(), "try-pick", "locked"};
         if (::geteuid() == 0)
             command = QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"} + command;

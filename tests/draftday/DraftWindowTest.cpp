@@ -217,7 +217,8 @@ private slots:
         QTest::keyClick(board.team, Qt::Key_Return);
         QCOMPARE(draft.state().picks().size(), 1);
         QCOMPARE(board.team->currentText(), QStringLiteral("Bats"));
-        QVERIFY2(board.summary->text().contains("round 1, pick 2: Bats on the clock"), qPrintable(board.summary->text()));
+        QVERIFY2(board.summary->text().contains("round 1, pick 2: Bats on the clock"),
+                 qPrintable(board.summary->text()));
     }
 
     // A damaged draft is named once; the others open.

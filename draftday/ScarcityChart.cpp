@@ -7,6 +7,8 @@
 #include <QBarSet>
 #include <QValueAxis>
 
+#include <memory>
+
 const QVector<Position> &ScarcityChart::positions()
 {
     static const QVector<Position> shown = {Position::Catcher,  Position::FirstBase, Position::SecondBase,
@@ -37,6 +39,8 @@ ScarcityChart::ScarcityChart(QWidget *parent)
     series->attachAxis(dollars);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(2, 2, 2, 2));
+    // The view made a chart of its own, which it lets go of when given another.
+    const std::unique_ptr<QChart> empty(this->chart());
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Dollars still available at each position"));

@@ -11,6 +11,7 @@
 #include "tools/tables/ValueRules.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -420,6 +421,30 @@ private slots:
             QVERIFY(!cursor.Eof());
             QVERIFY(cursor.FieldByName("LST_NM_97").asText().compare(first, Qt::CaseInsensitive) >= 0);
         }
+    }
+
+    // Lineup cards and lists of another season: check warns about each name
+    // no card holds, and still calls the tables sound.
+    void checkWarnsAboutNamesNoCardHolds()
+    {
+        QCOMPARE(import({csvFile("BTRMAST.csv", csv("BTRMAST", {hitter({{"LST_NM_97", "Mine"}})}))}), QStringList());
+        const ToolRun run = runTool({"check", "--data", work}, dataHome);
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.trimmed().split('\n');
+        const QStringList warnings = lines.filter(QRegularExpression("^warning: "));
+        QVERIFY(warnings.size() > 30);
+        QVERIFY(warnings.filter(QRegularExpression("^warning: " + QRegularExpression::escape(work)
+                                                   + "/TEAMPLAT.DB: BALTIMORE: One: '.+' is no player of BTRMAST or "
+                                                     "PITMAST$"))
+                    .size()
+                == 1);
+        QVERIFY(warnings.filter("TEAMPLAT.DB: BALTIMORE: SP1:").isEmpty());   // the pitchers are still there
+        QVERIFY(!warnings.filter(QRegularExpression("/BREAKOUT.DB: row 1: '.+' is no player")).isEmpty());
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"All nine tables are sound.",
+                              QString("%1 warnings: names the lineup cards or the lists show that no player card "
+                                      "holds.")
+                                  .arg(warnings.size())}));
     }
 
     void theCommandLine_data()

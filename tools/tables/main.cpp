@@ -5,6 +5,8 @@
 #include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "tools/tables/DatabankImport.h"
+#include "tools/tables/NameCheck.h"
 #include "tools/tables/TableCheck.h"
 #include "tools/tables/TableExport.h"
 #include "tools/tables/TableImport.h"
@@ -33,6 +35,8 @@ const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS
   export [--data DIR] OUTDIR [TABLE...]   write each table (all nine by default) to OUTDIR/TABLE.csv
   import [--data DIR] [--encoding NAME] FILE.csv...
                                           replace the tables named by the files' base names
+  databank [--data DIR] [--lists] SOURCE  make the hitter and pitcher tables and the lineup cards
+                                          from the baseball databank's CSV files in SOURCE
   check [--data DIR]                      check the nine tables as the screens use them
   workbook [--data DIR] FILE.xls          build the draft workbook from the tables in use
   reset [TABLE...]                        remove your copies, so that the shipped tables are used
@@ -45,6 +49,8 @@ With --data DIR, all nine tables are read and written in DIR.
 
   --encoding NAME   utf-8 (the default, with or without a byte-order mark) or
                     windows-1252, for files saved by older spreadsheets
+  --lists           databank: make the five lists and the moves from the new
+                    season too
   -h, --help        show this text
   -v, --version     show the version
 
@@ -68,6 +74,7 @@ struct Context {
     QString installFolder;
     QString dataFolder;    // --data, or empty
     Encoding encoding = Encoding::Utf8;
+    bool rebuildLists = false;   // databank --lists
 
     QString writeFolder() const { return dataFolder.isEmpty() ? UserTables::userBaseballFolder() : dataFolder; }
     QString tablePath(const TableDefinition &table) const { return Database::tablePath(alias, table.fileName()); }
@@ -166,6 +173,30 @@ int importTables(const Context &context, const QStringList &files)
     return Success;
 }
 
+int convertDatabank(const Context &context, const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError(QStringLiteral("databank needs the one folder of the databank's CSV files"));
+    DatabankSettings settings;
+    settings.source = arguments.first();
+    settings.import.folder = context.writeFolder();
+    settings.import.banners = installedBanners(context.installFolder);
+    settings.tableInUse = [](const QString &fileName) { return Database::tablePath(alias, fileName); };
+    settings.rebuildLists = context.rebuildLists;
+    DatabankImport databank(settings);
+    const QStringList problems = databank.run();
+    for (const QString &problem : problems)
+        err() << problem << '\n';
+    if (!problems.isEmpty()) {
+        err() << "Nothing was imported: every table is as it was.\n";
+        return BadData;
+    }
+    out() << "Converted " << databank.hitters() << " hitters and " << databank.pitchers() << " pitchers of 1997 from "
+          << QDir::toNativeSeparators(settings.source) << "\nImported " << databank.tables().join(", ") << " into "
+          << QDir::toNativeSeparators(settings.import.folder) << '\n';
+    return Success;
+}
+
 int checkTables(const Context &context, const QStringList &arguments)
 {
     if (!arguments.isEmpty())
@@ -177,9 +208,16 @@ int checkTables(const Context &context, const QStringList &arguments)
             out() << problem << '\n';
             ++problems;
         }
+    // Names of another season are no fault the screens meet: only a warning.
+    const QStringList warnings = NameCheck([](const QString &fileName) { return Database::tablePath(alias, fileName); })
+                                     .warnings();
+    for (const QString &warning : warnings)
+        out() << warning << '\n';
     out() << (problems == 0 ? QStringLiteral("All nine tables are sound.")
                             : QStringLiteral("%1 problems found.").arg(problems))
           << '\n';
+    if (!warnings.isEmpty())
+        out() << warnings.size() << " warnings: names the lineup cards or the lists show that no player card holds.\n";
     return problems == 0 ? Success : BadData;
 }
 
@@ -225,6 +263,7 @@ struct Command {
 const Command commands[] = {
     {"export", exportTables, true, false},   {"import", importTables, true, true},
     {"check", checkTables, true, false},      {"workbook", buildWorkbook, true, false},
+    {"databank", convertDatabank, true, false},
     {"reset", resetTables, false, false},
 };
 
@@ -239,9 +278,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption data("data", "", "DIR");
     const QCommandLineOption encoding("encoding", "", "NAME");
+    const QCommandLineOption lists("lists", "");
     const QCommandLineOption help({"h", "help"}, "");
     const QCommandLineOption version({"v", "version"}, "");
-    parser.addOptions({data, encoding, help, version});
+    parser.addOptions({data, encoding, lists, help, version});
     if (!parser.parse(application.arguments()))
         return usageError(parser.errorText());
 
@@ -269,6 +309,9 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("%1 works on your data folder only; it takes no --data").arg(name));
     if (parser.isSet(encoding) && !command->takesEncoding)
         return usageError(QStringLiteral("only import takes --encoding"));
+    if (parser.isSet(lists) && name != QLatin1String("databank"))
+        return usageError(QStringLiteral("only databank takes --lists"));
+    context.rebuildLists = parser.isSet(lists);
     if (parser.isSet(encoding) && !encodingFromName(parser.value(encoding), context.encoding))
         return usageError(QStringLiteral("unknown encoding '%1'; use utf-8 or windows-1252").arg(parser.value(encoding)));
 

@@ -339,7 +339,8 @@ private slots:
         QTemporaryDir scratch;
         const QString folder = scratch.filePath("season");
         copyFolder(demoBaseball(), folder);
-        const ToolRun converted = runTool({"databank", "--data", folder, fixturePath("databank")}, scratch.filePath("home"));
+        const ToolRun converted =
+            runTool({"databank", "--data", folder, fixturePath("databank")}, scratch.filePath("home"));
         QCOMPARE(converted.err, QString());
 
         InstallFolder::setPath(installFolder());

@@ -139,10 +139,9 @@ ValueRules::ValueRules(const TableDefinition &table, QStringList banners) : m_ta
 QString ValueRules::problem(int field, const QVariant &value) const
 {
     const FieldDefinition &definition = m_table.fields[field];
-    if (value.isNull())
-        return definition.required ? emptyReason(definition.values) : QString();
     if (definition.type != FieldType::Text)
-        return measureProblem(definition.measure, value);
+        return definition.measure == FieldMeasure::Any || value.isNull() ? QString()
+                                                                         : measureProblem(definition.measure, value);
     return textProblem(field, value.toString());
 }
 
@@ -180,14 +179,10 @@ QString ValueRules::ratioProblem(const RatioCheck &check, const QVector<QVariant
     if (stored.isNull() || denominator.isNull())
         return {};
     qint64 sum = 0;
-    QStringList names;
-    QStringList counts;
     for (const int field : check.numerator) {
         if (values[field].isNull())
             return {};
         sum += values[field].toLongLong();
-        names << m_table.fields[field].name;
-        counts << QString::number(values[field].toLongLong());
     }
     const std::optional<qint64> outs = rule.inInnings ? StoredFigures::outsOf(denominator.toDouble())
                                                       : std::optional<qint64>(denominator.toLongLong());
@@ -198,6 +193,12 @@ QString ValueRules::ratioProblem(const RatioCheck &check, const QVector<QVariant
     const double tolerance = 0.5 * std::pow(10.0, -rule.places) + 1e-9;
     if (std::abs(stored.toDouble() - exact) <= tolerance)
         return {};
+    QStringList names;
+    QStringList counts;
+    for (const int field : check.numerator) {
+        names << m_table.fields[field].name;
+        counts << QString::number(values[field].toLongLong());
+    }
     const auto formula = [&](const QStringList &terms) {
         const QString top = terms.size() > 1 ? '(' + terms.join(" + ") + ')' : terms.first();
         return (rule.factor != 1 ? QString::number(rule.factor) + " × " : QString()) + top + " / ";

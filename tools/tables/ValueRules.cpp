@@ -142,12 +142,7 @@ QString ValueRules::problem(int field, const QVariant &value) const
     if (definition.type != FieldType::Text)
         return definition.measure == FieldMeasure::Any || value.isNull() ? QString()
                                                                          : measureProblem(definition.measure, value);
-    return textProblem(field, value.toString());
-}
-
-QString ValueRules::textProblem(int field, const QString &text) const
-{
-    const FieldDefinition &definition = m_table.fields[field];
+    const QString text = value.toString();
     if (text.isEmpty())
         return definition.required ? emptyReason(definition.values) : QString();
     if (definition.width > 0 && text.size() > definition.width)

@@ -47,7 +47,6 @@ private:
         int rule;                 // in the table of ratio rules
     };
 
-    QString textProblem(int field, const QString &text) const;
     QString ratioProblem(const RatioCheck &check, const QVector<QVariant> &values) const;
 
     const TableDefinition &m_table;

@@ -4,6 +4,7 @@
 #include "SeasonFiles.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/FolderLock.h"
 #include "platform/db/TableConnection.h"
 #include "schema/TableSchema.h"
 #include "tools/tables/CsvValues.h"
@@ -429,6 +430,15 @@ private slots:
         const QStringList problems = convert();
         QCOMPARE(problems.size(), messages);
         QCOMPARE(problems.first(), QString(expected).replace("@", source));
+        QVERIFY(contents(work) == before);
+    }
+
+    // As an import: refused while a program has the tables open, nothing changed.
+    void refusedWhileAProgramHasTheTablesOpen()
+    {
+        const FolderLock program = FolderLock::read(work);
+        const auto before = contents(work);
+        QVERIFY_THROWS_EXCEPTION(FolderInUse, convert());
         QVERIFY(contents(work) == before);
     }
 

@@ -63,8 +63,14 @@ QStringList DatabankImport::run()
     const auto hitters = MasterRows::inNameOrder(season, &DatabankPlayer::hits);
     const auto pitchers = MasterRows::inNameOrder(season, &DatabankPlayer::pitches);
     const QString teamTable = m_settings.tableInUse(TableSchema::find("TEAMPLAT")->fileName());
+    QHash<QString, TeamOutlook> kept;
+    {
+        // Read as a reader, let go before the import takes the folder as the writer.
+        const FolderLock lock = FolderLock::read(m_settings.import.folder, m_settings.readWait);
+        kept = keptOutlooks(teamTable);
+    }
     QVector<ConvertedTable> tables = {MasterRows::hitters(hitters, people), MasterRows::pitchers(pitchers, people),
-                                      LineupCards::build(season, keptOutlooks(teamTable), teamTable)};
+                                      LineupCards::build(season, kept, teamTable)};
     if (m_settings.rebuildLists)
         tables += SeasonLists::build(season, people);
 

@@ -12,6 +12,8 @@ struct DatabankSettings {
     ImportSettings import;   // where the tables go, as for an import
     // The file of a table in use ("TEAMPLAT.DB"), whose outlooks are kept.
     std::function<QString(const QString &fileName)> tableInUse;
+    // How long to wait for an import under way before reading it.
+    FolderLock::Wait readWait = FolderLock::readerWait;
     bool rebuildLists = false;   // the five lists and the moves too
 };
 

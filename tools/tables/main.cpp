@@ -227,6 +227,8 @@ int convertDatabank(const Context &context, const QStringList &arguments)
     out() << "Converted " << databank.hitters() << " hitters and " << databank.pitchers() << " pitchers of 1997 from "
           << QDir::toNativeSeparators(settings.source) << "\nImported " << databank.tables().join(", ") << " into "
           << QDir::toNativeSeparators(settings.import.folder) << '\n';
+    if (!databank.listsRanking().isEmpty())
+        out() << "The lists rank the players by " << databank.listsRanking() << ".\n";
     return Success;
 }
 

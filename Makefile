@@ -6,7 +6,7 @@ JOBS ?= 2
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev libbenchmark-dev \
             python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth \
-            dpkg-dev file desktop-file-utils appstream sqlite3 hyperfine time
+            libxcb1-dev dpkg-dev file desktop-file-utils appstream sqlite3 hyperfine time
 
 SANITIZE_DIR ?= build-sanitize
 

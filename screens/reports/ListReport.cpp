@@ -187,12 +187,12 @@ void ListReport::Button1Click() { Close(); }
 
 void ListReport::Button2Click() { Screens::show(m_aboutScreen); }
 
-std::function<TForm *()> listReport(const QString &instance)
+std::function<std::unique_ptr<TForm>()> listReport(const QString &instance)
 {
-    return [instance]() -> TForm * {
+    return [instance]() -> std::unique_ptr<TForm> {
         for (const ListReportSettings &settings : reports())
             if (instance == settings.instance)
-                return new ListReport(settings);
+                return std::make_unique<ListReport>(settings);
         throw Failure(QString("No list report is named %1").arg(instance));
     };
 }

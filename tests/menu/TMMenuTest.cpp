@@ -59,10 +59,9 @@ class TMMenuTest : public QObject {
 private slots:
     void init()
     {
-        menu = new TMMenu;
-        app.addForm(menu);
+        menu = app.addForm(std::make_unique<TMMenu>());
         for (const QString &name : targets)
-            app.addForm(new TargetProbe(name, name));
+            app.addForm(std::make_unique<TargetProbe>(name, name));
         app.show(menu);
         Selection::setPositionCode("--");
         Selection::setTeamKey("--");

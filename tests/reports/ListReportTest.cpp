@@ -28,22 +28,23 @@ constexpr int fixtureRows = 40;
 
 ListReport *createReport(const QString &instance)
 {
-    auto *report = static_cast<ListReport *>(listReport(instance)());
-    Application::instance().addForm(report);
-    return report;
+    return static_cast<ListReport *>(Application::instance().addForm(listReport(instance)()));
 }
 
 // The main screen under the reports: closing a report must uncover it, and
 // closing the first screen would end the program.
 void createMainScreen()
 {
-    Application::instance().addForm(new TForm("MMenu", "Quillomet"));
+    Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
     Screens::show("MMenu");
 }
 
 void createAboutScreen(const QString &instance)
 {
-    Application::instance().addForm(instance == "About" ? static_cast<TForm *>(new TAbout) : new TAbpros);
+    if (instance == "About")
+        Application::instance().addForm(std::make_unique<TAbout>());
+    else
+        Application::instance().addForm(std::make_unique<TAbpros>());
 }
 
 QString memoText(const ListReport *report) { return report->DBMemo1->toPlainText(); }

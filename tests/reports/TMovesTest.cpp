@@ -45,9 +45,8 @@ class TMovesTest : public QObject {
     // The main screen first (closing it would end the program), then the moves.
     TMoves *createMoves()
     {
-        Application::instance().addForm(new TForm("MMenu", "Quillomet"));
-        auto *moves = new TMoves;
-        Application::instance().addForm(moves);
+        Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
+        TMoves *moves = Application::instance().addForm(std::make_unique<TMoves>());
         Screens::show("MMenu");
         return moves;
     }

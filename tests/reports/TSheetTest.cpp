@@ -63,10 +63,8 @@ void TSheetTest::init()
 {
     m_messages = new MessageRecorder;
     // The main screen lies beneath, so "Main Menu" uncovers it.
-    m_menu = new TForm("MMenu", "Quillomet");
-    m_sheet = new TSheet;
-    Application::instance().addForm(m_menu);
-    Application::instance().addForm(m_sheet);
+    m_menu = Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
+    m_sheet = Application::instance().addForm(std::make_unique<TSheet>());
     m_menu->Show();
     m_sheet->Show();
 }

@@ -104,10 +104,9 @@ class OwnSeasonTest : public QObject {
 
     void createCards()
     {
-        TForm *menu = new TForm("MMenu", "Quillomet");
-        app.addForm(menu);
-        app.addForm(new Tsecbase);
-        app.addForm(new Tstarters);
+        TForm *menu = app.addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
+        app.addForm(std::make_unique<Tsecbase>());
+        app.addForm(std::make_unique<Tstarters>());
         app.show(menu);
     }
 

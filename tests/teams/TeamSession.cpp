@@ -62,9 +62,9 @@ QStringList TeamSession::writeLog()
 void TeamSession::createScreens()
 {
     Application &application = Application::instance();
-    application.addForm(new TMMenu);
-    application.addForm(new TForm2);
-    application.addForm(new TTeammenu);
+    application.addForm(std::make_unique<TMMenu>());
+    application.addForm(std::make_unique<TForm2>());
+    application.addForm(std::make_unique<TTeammenu>());
 }
 
 void TeamSession::begin(const QString &installFolder)

@@ -1,6 +1,7 @@
 #include "shell/DataFolders.h"
 
 #include "platform/Failure.h"
+#include "schema/Baseball.h"
 #include "platform/db/Database.h"
 #include "platform/db/UserTables.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString alias = QStringLiteral("Baseball");
+const QString alias = Baseball::alias;
 
 // Gets the folder that is written ready; a failure when it cannot be written.
 void prepareWriting(const QString &installFolder, const QString &dataFolder)

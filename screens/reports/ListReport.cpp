@@ -5,6 +5,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/forms/Look.h"
+#include "schema/Baseball.h"
 
 #include <QPushButton>
 
@@ -144,7 +145,8 @@ void ListReport::openTable(const ListReportSettings &settings)
     bound << settings.writeUpField;
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    Table1 = DataSource1->OpenDataSet({.tableName = settings.tableFile, .requiredFields = bound});
+    Table1 = DataSource1->OpenDataSet(
+        {.databaseName = Baseball::alias, .tableName = settings.tableFile, .requiredFields = bound});
 }
 
 void ListReport::createControls(const ListReportSettings &settings)

@@ -4,6 +4,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"
+#include "schema/Baseball.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -155,7 +156,7 @@ private slots:
         if (share.isEmpty() || !QFile::exists(share + "/Baseball/BIGMOVES.DB"))
             QSKIP("the demo data is not built");
         Application::instance().destroyForms();
-        Database::setAliasPath("Baseball", share + "/Baseball/");
+        Database::setAliasPath(Baseball::alias, share + "/Baseball/");
         moves = createMoves();
         QVERIFY(!moves->DBMemo1->toPlainText().isEmpty());
         Screens::show("Moves");

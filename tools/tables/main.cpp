@@ -2,6 +2,7 @@
 // database `Baseball`. See its manual page and docs/tables.md.
 
 #include "shell/InstallFolder.h"
+#include "schema/Baseball.h"
 #include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
@@ -26,7 +27,7 @@ namespace {
 
 enum Status { Success = 0, BadData = 1, BadUsage = 2 };
 
-const char *const alias = "Baseball";
+constexpr QLatin1String alias = Baseball::alias;
 
 const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS] [ARGUMENTS]
 

@@ -33,7 +33,8 @@ private slots:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("--help") << QStringList{"--help"} << "Usage: quillomet [OPTION]...";
         QTest::newRow("-h") << QStringList{"-h"} << "Usage: quillomet [OPTION]...";
-        QTest::newRow("--version") << QStringList{"--version"} << "quillomet (Quillomet) " QUILLOMET_VERSION;
+        QTest::newRow("--version") << QStringList{"--version"} << "quillomet " QUILLOMET_VERSION;
+        QTest::newRow("-v") << QStringList{"-v"} << "quillomet " QUILLOMET_VERSION;
         QTest::newRow("help wins over data") << QStringList{"--data", "/nowhere", "--help"}
                                              << "Usage: quillomet [OPTION]...";
     }

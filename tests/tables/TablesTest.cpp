@@ -387,6 +387,7 @@ private slots:
                               << "  export [--data DIR] OUTDIR [TABLE...]   write each table (all nine by default) to "
                                  "OUTDIR/TABLE.csv";
         QTest::newRow("version") << QStringList{"--version"} << 0 << "quillomet-tables 1.0";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "quillomet-tables 1.0";
         QTest::newRow("no command") << QStringList() << 2 << "quillomet-tables: no command given";
         QTest::newRow("an unknown command") << QStringList{"load"} << 2 << "quillomet-tables: unknown command 'load'";
         QTest::newRow("an unknown option") << QStringList{"check", "--fast"} << 2

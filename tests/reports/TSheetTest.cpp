@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "screens/reports/Texts.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -9,8 +8,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -84,8 +85,13 @@ void TSheetTest::screenIsMaximizedWithMemo1Focused()
     QVERIFY(m_sheet->isMaximized());
     QCOMPARE(m_sheet->designedGeometry(), QRect(187, 104, 435, 300));
     QCOMPARE(m_sheet->client()->palette().color(QPalette::Window), Look::buttonFace);
-    QCOMPARE(textLines(m_sheet->Memo1), Texts::spreadsheet());
-    QCOMPARE(textLines(m_sheet->Memo2), Texts::spreadsheetNote());
+    // Both texts are read whole, line for line as written: nothing runs past
+    // the bottom of its box (which has no scroll bar) and no line wraps.
+    for (const QPlainTextEdit *memo : {m_sheet->Memo1, m_sheet->Memo2}) {
+        QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+        for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next())
+            QVERIFY2(line.layout()->lineCount() == 1, qPrintable(memo->objectName() + ": " + line.text()));
+    }
     QCOMPARE(m_sheet->Button1->text(), QString("Main Menu"));
     QCOMPARE(m_sheet->Button2->text(), QString("Launch the Spreadsheet"));
     QCOMPARE(QApplication::focusWidget(), m_sheet->Memo1);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,8 @@ QByteArray widened(const QString &table, const QByteArray &partialCsv);
 
 void write(const QString &path, const QByteArray &bytes);
 QByteArray read(const QString &path);
-// Every file in a folder, hidden ones too, with its bytes.
+// Every file in a folder, hidden ones too, with its bytes; the lock file
+// left out.
 QMap<QString, QByteArray> contents(const QString &folder);
 void copyFolder(const QString &from, const QString &to);
 
@@ -37,7 +39,13 @@ struct ToolRun {
     QString out;
     QString err;
 };
-// Runs quillomet-tables with $XDG_DATA_HOME at dataHome.
+// The environment of a run of quillomet-tables: this one, with
+// $XDG_DATA_HOME at dataHome.
+QProcessEnvironment toolEnvironment(const QString &dataHome);
+// Runs quillomet-tables with $XDG_DATA_HOME at dataHome, or in the given environment.
 ToolRun runTool(const QStringList &arguments, const QString &dataHome);
+ToolRun runTool(const QStringList &arguments, const QProcessEnvironment &environment);
+// The program itself, for a test that starts it.
+QString toolProgram();
 
 }

@@ -214,8 +214,15 @@ private slots:
                                            "fields (LST_NM_97, FRST_NM_97, POS_97, ...)";
         QTest::newRow("separated by semicolons") << "BTRMAST.csv" << QByteArray(header).replace(',', ';') + "\r\n"
                                                  << "BTRMAST.csv:1: not a CSV file of BTRMAST: the first line names none "
-                                                    "of its fields (LST_NM_97, FRST_NM_97, POS_97, ...); its fields are "
-                                                    "separated by ';', not by commas";
+                                                    "of its fields (LST_NM_97, FRST_NM_97, POS_97, ...); fields are "
+                                                    "separated by commas, not semicolons";
+        QTest::newRow("separated by semicolons, names quoted")
+            << "BTRMAST.csv" << '"' + QByteArray(header).replace(',', "\";\"") + "\"\r\n"
+            << "BTRMAST.csv:1: fields are separated by commas, not semicolons";
+        QTest::newRow("a plus and a minus") << "BTRMAST.csv" << hitters({hitter({{"AGE", "+-5"}})})
+                                            << "BTRMAST.csv:2: AGE: '+-5' is not a whole number";
+        QTest::newRow("control characters") << "BTRMAST.csv" << hitters({hitter({{"AGE", "\x1b]0;x\x07\xc2\x9b"}})})
+                                            << "BTRMAST.csv:2: AGE: '\\x1b]0;x\\x07\\x9b' is not a whole number";
     }
 
     void importRefusesBadData()
@@ -232,16 +239,35 @@ private slots:
                              [&](const QString &problem) { return problem.startsWith(path(expected)); }),
                  qPrintable(problems.join('\n')));
         QVERIFY(contents(work) == before);
+        // Nothing from the file reaches a terminal as a control character.
+        for (const QString &problem : problems)
+            QVERIFY(std::none_of(problem.begin(), problem.end(),
+                                 [](QChar c) { return c.category() == QChar::Other_Control; }));
+    }
+
+    void importStopsAfterTwentyProblems_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("last");
+        QList<Record> records;
+        for (int i = 0; i < 30; ++i)
+            records << hitter({{"AGE", "old"}});
+        QTest::newRow("in the records") << csv("BTRMAST", records)
+                                        << ": stopped after 20 problems; the rest was not checked";
+        QByteArray columns = hitterHeader();
+        for (int i = 0; i < 400000; ++i)
+            columns += ",X" + QByteArray::number(i);
+        QTest::newRow("in the header") << columns + "\r\n"
+                                       << ":1: stopped after 20 problems; the rest was not checked";
     }
 
     void importStopsAfterTwentyProblems()
     {
-        QList<Record> records;
-        for (int i = 0; i < 30; ++i)
-            records << hitter({{"AGE", "old"}});
-        const QStringList problems = import({csvFile("BTRMAST.csv", csv("BTRMAST", records))});
+        QFETCH(QByteArray, content);
+        QFETCH(QString, last);
+        const QStringList problems = import({csvFile("BTRMAST.csv", content)});
         QCOMPARE(problems.size(), TableImport::MaxProblemsPerFile + 1);
-        QCOMPARE(problems.last(), path("BTRMAST.csv") + ": stopped after 20 problems; the rest was not checked");
+        QCOMPARE(problems.last(), path("BTRMAST.csv") + last);
     }
 
     // What spreadsheets write: all of it reads as the same record.
@@ -254,6 +280,9 @@ private slots:
         QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + record << false;
         QTest::newRow("LF") << QByteArray(record).replace("\r\n", "\n") << false;
         QTest::newRow("no line end at the end") << record.chopped(2) << false;
+        QTest::newRow("a write-up of 2 MiB")
+            << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"WRITE_UPS", "\"" + QByteArray(2 << 20, 'w') + "\""}})})
+            << false;
         QTest::newRow("windows-1252") << QByteArray(record).replace("Peña", "Pe\xF1" "a") << true;
         QTest::newRow("quoted and padded numbers, blank lines")
             << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"AGE", "\" 30 \""}, {"BATAVG_97", "+0.287"}})}) + "\r\n\r\n"
@@ -299,6 +328,29 @@ private slots:
         QCOMPARE(problems.size(), 1);
         QVERIFY2(problems.first().endsWith("; no table was changed"), qPrintable(problems.first()));
         QVERIFY(contents(work) == before);
+    }
+
+    // A program killed while it wrote a table leaves SQLite's journal beside
+    // it; played into the new table it would damage it. The old table takes
+    // its journal back before it is replaced.
+    void aJournalLeftBesideATableStaysWithTheOldFile()
+    {
+        const QString table = work + "/TEAMPLAT.DB";
+        {
+            TableConnection connection(table, TableConnection::Mode::ReadWrite);
+            connection.run("PRAGMA cache_size = 1");
+            connection.begin();
+            connection.run("UPDATE TEAMPLAT SET Hitting = hex(randomblob(3000))");
+            QVERIFY(QFile::copy(table + "-journal", path("journal")));
+            connection.rollback();
+        }
+        QVERIFY(QFile::copy(path("journal"), table + "-journal"));   // as a killed writer leaves it
+
+        QCOMPARE(import({csvFile("TEAMPLAT.csv", csv("TEAMPLAT", {{{"Team", "BOSTON"}, {"Hitting", "New"}}}))}),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(table + "-journal"));
+        QCOMPARE(firstValue(table, "PRAGMA integrity_check"), QVariant("ok"));
+        QCOMPARE(firstValue(table, "SELECT Hitting FROM TEAMPLAT"), QVariant("New"));
     }
 
     // Each problem the screens would meet, as check reports it; the cards
@@ -409,7 +461,8 @@ private slots:
                                            << "quillomet-tables: reset works on your data folder only; it takes no "
                                               "--data";
         QTest::newRow("a missing data folder") << QStringList{"check", "--data", "/nowhere"} << 2
-                                               << "quillomet-tables: --data /nowhere: no such folder";
+                                               << "quillomet-tables: --data /nowhere: no such folder. To start a league "
+                                                  "folder, copy the nine tables into it:";
         QTest::newRow("the demo season checked") << QStringList{"check", "--data", "@demo"} << 0
                                                  << "All nine tables are sound.";
         QTest::newRow("a file that cannot be read") << QStringList{"import", "--data", "@work", "/nowhere/BTRMAST.csv"}

@@ -23,7 +23,12 @@ void appendText(QByteArray &line, QByteArrayView utf8);
 // is sound, else the reason it is not.
 QString read(const FieldDefinition &field, QByteArrayView bytes, bool quoted, TextDecoder &decoder, QVariant &value);
 
-// A value as messages quote it: in single quotes, long ones cut.
+// A value as messages quote it: in single quotes, long ones cut, control
+// characters escaped.
 QString quoted(const QString &text);
+// A text as a terminal may show it: each control character written as
+// \x1b, so that text from a file can neither move the cursor, clear the
+// screen nor retitle the window.
+QString visible(const QString &text);
 
 }

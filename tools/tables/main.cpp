@@ -6,6 +6,9 @@
 #include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/FolderLock.h"
+#include "platform/db/TableSwap.h"
+#include "tools/tables/CsvValues.h"
 #include "tools/tables/TableCheck.h"
 #include "tools/tables/TableExport.h"
 #include "tools/tables/TableImport.h"
@@ -21,6 +24,9 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <csignal>
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -32,11 +38,11 @@ constexpr QLatin1String alias = Baseball::alias;
 const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS] [ARGUMENTS]
 
   export [--data DIR] OUTDIR [TABLE...]   write each table (all nine by default) to OUTDIR/TABLE.csv
-  import [--data DIR] [--encoding NAME] FILE.csv...
+  import [--data DIR] [--encoding NAME] [--wait] FILE.csv...
                                           replace the tables named by the files' base names
   check [--data DIR]                      check the nine tables as the screens use them
   workbook [--data DIR] FILE.xls          build the draft workbook from the tables in use
-  reset [TABLE...]                        remove your copies, so that the shipped tables are used
+  reset [--wait] [TABLE...]               remove your copies, so that the shipped tables are used
 
 Without --data, a table is read from your data folder when you have a copy
 there, from the shipped season otherwise, and imports go to your data folder:
@@ -44,8 +50,14 @@ there, from the shipped season otherwise, and imports go to your data folder:
   the shipped season:  %2
 With --data DIR, all nine tables are read and written in DIR.
 
+An import or a reset is refused while a program has the tables open (close
+it first, or add --wait); the others wait a little for an import under way.
+
   --encoding NAME   utf-8 (the default, with or without a byte-order mark) or
                     windows-1252, for files saved by older spreadsheets
+  --wait            wait for the programs that have the tables open to close
+                    them (an import or a reset), or for an import under way
+                    to finish, however long it takes
   -h, --help        show this text
   -v, --version     show the version
 
@@ -69,10 +81,25 @@ struct Context {
     QString installFolder;
     QString dataFolder;    // --data, or empty
     Encoding encoding = Encoding::Utf8;
+    bool wait = false;     // --wait
 
     QString writeFolder() const { return dataFolder.isEmpty() ? UserTables::userBaseballFolder() : dataFolder; }
     QString tablePath(const TableDefinition &table) const { return Database::tablePath(alias, table.fileName()); }
 };
+
+// The folder's lock as a reader while tables are read: an import under way
+// is waited for, and never seen half done. None when the user has no data
+// folder: the shipped season alone is read, and nothing writes it.
+std::optional<FolderLock> readLock(const Context &context)
+{
+    QString folder;
+    try {
+        folder = context.writeFolder();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return FolderLock::read(folder, context.wait ? FolderLock::noLimit : FolderLock::readerWait);
+}
 
 int usageError(const QString &message)
 {
@@ -108,6 +135,7 @@ int exportTables(const Context &context, const QStringList &arguments)
         return BadUsage;
     if (!folder.mkpath("."))
         throw Failure(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder.path())));
+    const auto lock = readLock(context);
     for (const TableDefinition *table : tables) {
         const QString csv = folder.filePath(table->name + ".csv");
         exportTable(context.tablePath(*table), csv);
@@ -150,6 +178,7 @@ int importTables(const Context &context, const QStringList &files)
     settings.folder = context.writeFolder();
     settings.banners = installedBanners(context.installFolder);
     settings.encoding = context.encoding;
+    settings.wait = context.wait ? FolderLock::noLimit : FolderLock::noWait;
     if (::isatty(STDERR_FILENO))
         settings.progress = showProgress;
     const QStringList problems = TableImport(settings).run(files);
@@ -167,15 +196,31 @@ int importTables(const Context &context, const QStringList &files)
     return Success;
 }
 
+// A link in a table's place that leads nowhere: the table is then read
+// from the next folder, or not at all, and the user should know.
+QStringList danglingLinks(const Context &context, const TableDefinition &table)
+{
+    QStringList problems;
+    for (const QString &folder : UserTables::baseballFolders(context.installFolder, context.dataFolder)) {
+        const QFileInfo place(QDir(folder).filePath(table.fileName()));
+        if (place.isSymLink() && !place.exists())
+            problems << QStringLiteral("%1: a link to %2, which does not exist: %3 is read instead")
+                            .arg(QDir::toNativeSeparators(place.filePath()), place.symLinkTarget(),
+                                 QDir::toNativeSeparators(context.tablePath(table)));
+    }
+    return problems;
+}
+
 int checkTables(const Context &context, const QStringList &arguments)
 {
     if (!arguments.isEmpty())
         return usageError(QStringLiteral("check takes no arguments"));
+    const auto lock = readLock(context);
     const TableCheck check(installedBanners(context.installFolder));
     int problems = 0;
     for (const TableDefinition &table : TableSchema::tables())
-        for (const QString &problem : check.check(table, context.tablePath(table))) {
-            out() << problem << '\n';
+        for (const QString &problem : danglingLinks(context, table) + check.check(table, context.tablePath(table))) {
+            out() << CsvValues::visible(problem) << '\n';
             ++problems;
         }
     out() << (problems == 0 ? QStringLiteral("All nine tables are sound.")
@@ -184,10 +229,11 @@ int checkTables(const Context &context, const QStringList &arguments)
     return problems == 0 ? Success : BadData;
 }
 
-int buildWorkbook(const Context &, const QStringList &arguments)
+int buildWorkbook(const Context &context, const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return usageError(QStringLiteral("workbook needs the one file to write"));
+    const auto lock = readLock(context);
     DraftdayBuilder([](const QString &fileName) { return Database::tablePath(alias, fileName); })
         .build()
         .save(arguments.first());
@@ -195,12 +241,15 @@ int buildWorkbook(const Context &, const QStringList &arguments)
     return Success;
 }
 
-int resetTables(const Context &, const QStringList &arguments)
+int resetTables(const Context &context, const QStringList &arguments)
 {
     QVector<const TableDefinition *> tables;
     if (!tablesNamed(arguments, tables))
         return BadUsage;
     const QDir folder(UserTables::userBaseballFolder());
+    std::optional<FolderLock> lock;
+    if (folder.exists())
+        lock = FolderLock::write(folder.path(), context.wait ? FolderLock::noLimit : FolderLock::noWait);
     int removed = 0;
     for (const TableDefinition *table : tables) {
         QFile copy(folder.filePath(table->fileName()));
@@ -214,6 +263,31 @@ int resetTables(const Context &, const QStringList &arguments)
     if (removed == 0)
         out() << "No copy to remove in " << folder.path() << '\n';
     return Success;
+}
+
+// For the tests of a killed or failing import only: QUILLOMET_TABLES_FAULT
+// names the steps of the swap (TableSwap) at which this process stops dead
+// ("kill:replace PITMAST.DB"), pauses ("stop:write journal") or fails as a
+// file system without hard links would ("fail:link"); rules apart by ';'.
+void installFaultRules()
+{
+    const QStringList rules = qEnvironmentVariable("QUILLOMET_TABLES_FAULT").split(';', Qt::SkipEmptyParts);
+    if (rules.isEmpty())
+        return;
+    TableSwap::setStepHook([rules](const QString &step) {
+        for (const QString &rule : rules) {
+            const QString action = rule.section(':', 0, 0);
+            if (!step.startsWith(rule.section(':', 1)))
+                continue;
+            if (action == QLatin1String("kill"))
+                ::raise(SIGKILL);
+            if (action == QLatin1String("stop"))
+                ::raise(SIGSTOP);
+            if (action == QLatin1String("fail"))
+                return EPERM;
+        }
+        return 0;
+    });
 }
 
 struct Command {
@@ -240,16 +314,17 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption data("data", "", "DIR");
     const QCommandLineOption encoding("encoding", "", "NAME");
+    const QCommandLineOption wait("wait", "");
     const QCommandLineOption help({"h", "help"}, "");
     const QCommandLineOption version({"v", "version"}, "");
-    parser.addOptions({data, encoding, help, version});
+    parser.addOptions({data, encoding, wait, help, version});
     if (!parser.parse(application.arguments()))
         return usageError(parser.errorText());
 
     Context context;
     context.installFolder = InstallFolder::fromExecutable(QCoreApplication::applicationDirPath());
     if (parser.isSet(help)) {
-        out() << usage.arg(UserTables::userBaseballFolder(), QDir(context.installFolder).filePath("Baseball"),
+        out() << usage.arg(UserTables::userBaseballFolderOrReason(), QDir(context.installFolder).filePath("Baseball"),
                            TableSchema::tableNames().join(' '));
         return Success;
     }
@@ -273,18 +348,25 @@ int main(int argc, char *argv[])
     if (parser.isSet(encoding) && !encodingFromName(parser.value(encoding), context.encoding))
         return usageError(QStringLiteral("unknown encoding '%1'; use utf-8 or windows-1252").arg(parser.value(encoding)));
 
+    context.wait = parser.isSet(wait);
     if (parser.isSet(data)) {
         context.dataFolder = parser.value(data);
         if (!QFileInfo(context.dataFolder).isDir())
-            return usageError(QStringLiteral("--data %1: no such folder").arg(context.dataFolder));
+            return usageError(QStringLiteral("--data %1: no such folder. %2")
+                                  .arg(context.dataFolder,
+                                       UserTables::newFolderHint(context.installFolder, context.dataFolder)));
         Database::setAliasPath(alias, context.dataFolder);
     } else {
         Database::setAliasFolders(alias, UserTables::baseballFolders(context.installFolder));
     }
+    installFaultRules();
     try {
         return command->run(context, arguments);
+    } catch (const FolderInUse &inUse) {
+        err() << inUse.text() << " Or add --wait to wait until then.\n";
+        return BadData;
     } catch (const Failure &failure) {
-        err() << failure.text() << '\n';
+        err() << CsvValues::visible(failure.text()) << '\n';
         return BadData;
     }
 }

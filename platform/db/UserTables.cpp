@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString alias = QStringLiteral("Baseball");
-
 QString asFolder(const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()) + '/'; }
 
 QString native(const QString &path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }

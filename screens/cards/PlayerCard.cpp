@@ -10,7 +10,7 @@
 #include "platform/db/TTable.h"
 #include "platform/forms/Look.h"
 #include "screens/cards/CardSteps.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -225,7 +225,7 @@ void PlayerCard::chainTabOrder(const QStringList &members)
 void PlayerCard::openTable(const CardLayout &layout)
 {
     // The team is never shown, only used for the banner.
-    m_table = DataSource1->OpenDataSet({.databaseName = Baseball::alias,
+    m_table = DataSource1->OpenDataSet({.databaseName = UserTables::alias,
                                         .tableName = layout.tableName,
                                         .indexFieldNames = layout.indexFieldNames,
                                         .ignoreCaseOrder = true,

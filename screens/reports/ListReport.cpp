@@ -5,7 +5,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/forms/Look.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 
 #include <QPushButton>
 
@@ -146,7 +146,7 @@ void ListReport::openTable(const ListReportSettings &settings)
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
     Table1 = DataSource1->OpenDataSet(
-        {.databaseName = Baseball::alias, .tableName = settings.tableFile, .requiredFields = bound});
+        {.databaseName = UserTables::alias, .tableName = settings.tableFile, .requiredFields = bound});
 }
 
 void ListReport::createControls(const ListReportSettings &settings)

@@ -5,7 +5,7 @@
 #include "platform/controls/TDataSource.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Look.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +49,7 @@ void TMoves::openTable()
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
     Table1 = DataSource1->OpenDataSet(
-        {.databaseName = Baseball::alias, .tableName = "BIGMOVES.DB", .requiredFields = {"Move", "Result"}});
+        {.databaseName = UserTables::alias, .tableName = "BIGMOVES.DB", .requiredFields = {"Move", "Result"}});
 }
 
 QLabel *TMoves::createLabel(const char *member, const char *caption, const QRect &where)

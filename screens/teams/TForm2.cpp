@@ -7,7 +7,7 @@
 #include "platform/controls/TDataSource.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Look.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,7 +72,7 @@ void TForm2::openTable()
         bound << row.nameField << row.narrowField;
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    Table1 = DataSource1->OpenDataSet({.databaseName = Baseball::alias,
+    Table1 = DataSource1->OpenDataSet({.databaseName = UserTables::alias,
                                        .tableName = "TEAMPLAT.DB",
                                        .indexFieldNames = "Team",
                                        .readOnly = false,

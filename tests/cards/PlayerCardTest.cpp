@@ -10,7 +10,7 @@
 #include "platform/controls/TDBText.h"
 #include "platform/controls/TImage.h"
 #include "platform/db/Database.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -618,7 +618,7 @@ private slots:
             QSKIP("no demo data in this build");
         app.destroyForms();
         InstallFolder::setPath(share);
-        Database::setAliasPath(Baseball::alias, InstallFolder::path() + "Baseball");
+        Database::setAliasPath(UserTables::alias, InstallFolder::path() + "Baseball");
         createScreens(std::make_unique<TForm>("MMenu", "Quillomet"));
         const std::pair<const char *, QStringList> cards[] = {{"secbase", {"C", "1B", "2B", "3B", "SS", "OF", "DH"}},
                                                              {"starters", {"SP", "RP"}}};

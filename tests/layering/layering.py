@@ -15,9 +15,9 @@ import re
 import sys
 
 ANY = "*"
-# The units that say where the user's tables are, for programs beside the
-# reference that share its data folder.
-DATA_FOLDER_UNITS = ["shell/InstallFolder.h", "shell/DataFolders.h"]
+# Where the program's files are, for the programs beside quillomet (where the
+# user's tables are is the table layer's platform/db/UserTables.h).
+INSTALL_FOLDER = ["shell/InstallFolder.h"]
 
 # The folder of the including file (the longest row that matches wins; "*"
 # stands for one folder name) and what of ours it may include besides its
@@ -32,12 +32,12 @@ RULES = [
     ("demodata/", ["artwork/", "schema/", "platform/Failure.h"]),
     ("artwork/", ["demodata/", "schema/", "platform/Failure.h"]),
     ("draft/", ["platform/db/", "platform/Failure.h", "schema/"]),
-    ("draftday/", ["draft/", "platform/", "schema/"] + DATA_FOLDER_UNITS),
+    ("draftday/", ["draft/", "platform/", "schema/"] + INSTALL_FOLDER),
     ("tools/", ["platform/Failure.h"]),
     ("tools/demodata/", ["tools/DrawingTool.h", "demodata/", "artwork/", "platform/Failure.h"]),
     ("tools/icon/", ["tools/DrawingTool.h", "artwork/", "platform/Failure.h"]),
     ("tools/workbook/", ["schema/", "platform/db/", "platform/Failure.h"]),
-    ("tools/tables/", ["tools/workbook/", "schema/", "platform/db/", "platform/Failure.h"] + DATA_FOLDER_UNITS),
+    ("tools/tables/", ["tools/workbook/", "schema/", "platform/db/", "platform/Failure.h"] + INSTALL_FOLDER),
     ("tools/screenshot/", ["app/", "screens/", "shell/", "platform/", "schema/"]),
     ("bench/", ANY),
     ("tests/", ANY),
@@ -161,9 +161,11 @@ def self_test():
         ("draft/Valuation.cpp", "platform/db/TTable.h", True),
         ("draft/Valuation.cpp", "schema/TableSchema.h", True),
         ("draft/Valuation.cpp", "platform/controls/TDBGrid.h", False),
-        ("draft/Valuation.cpp", "shell/DataFolders.h", False),
+        ("draft/Valuation.cpp", "platform/db/UserTables.h", True),
+        ("draft/Valuation.cpp", "shell/InstallFolder.h", False),
         ("draftday/main.cpp", "draft/Valuation.h", True),
-        ("draftday/main.cpp", "shell/DataFolders.h", True),
+        ("draftday/main.cpp", "shell/InstallFolder.h", True),
+        ("draftday/main.cpp", "platform/db/UserTables.h", True),
         ("draftday/main.cpp", "shell/Screens.h", False),
         ("draftday/main.cpp", "screens/menu/TMMenu.h", False),
         ("draftday/main.cpp", "app/Startup.h", False),

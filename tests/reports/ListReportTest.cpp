@@ -7,7 +7,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -323,7 +323,7 @@ private slots:
         const QString folder = share + "/Baseball/";
         if (share.isEmpty() || !QFile::exists(folder + reportUnderTest(instance).tableFile))
             QSKIP("the demo data is not built");
-        Database::setAliasPath(Baseball::alias, folder);
+        Database::setAliasPath(UserTables::alias, folder);
         createMainScreen();
         ListReport *report = createReport(instance);
         QVERIFY(report->DBGrid1->gridModel()->recordCount() > 0);
@@ -363,7 +363,7 @@ private slots:
         const QString share = qEnvironmentVariable("QUILLOMET_TEST_SHARE");
         if (share.isEmpty() || !QFile::exists(share + "/Baseball/TOP98.DB"))
             QSKIP("the demo data is not built");
-        Database::setAliasPath(Baseball::alias, share + "/Baseball/");
+        Database::setAliasPath(UserTables::alias, share + "/Baseball/");
         Application::instance().destroyForms();
         createMainScreen();
         for (const ReportUnderTest &underTest : reportsUnderTest())

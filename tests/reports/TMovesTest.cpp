@@ -4,7 +4,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -156,7 +156,7 @@ private slots:
         if (share.isEmpty() || !QFile::exists(share + "/Baseball/BIGMOVES.DB"))
             QSKIP("the demo data is not built");
         Application::instance().destroyForms();
-        Database::setAliasPath(Baseball::alias, share + "/Baseball/");
+        Database::setAliasPath(UserTables::alias, share + "/Baseball/");
         moves = createMoves();
         QVERIFY(!moves->DBMemo1->toPlainText().isEmpty());
         Screens::show("Moves");

@@ -2,7 +2,7 @@
 
 #include "shell/InstallFolder.h"
 #include "platform/db/Database.h"
-#include "schema/Baseball.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "screens/menu/TMMenu.h"
@@ -72,7 +72,7 @@ void TeamSession::begin(const QString &installFolder)
 {
     Look::installFontSubstitutions();
     InstallFolder::setPath(installFolder);
-    Database::setAliasPath(Baseball::alias, InstallFolder::path() + "Baseball");
+    Database::setAliasPath(UserTables::alias, InstallFolder::path() + "Baseball");
     createScreens();
     Application::instance().show(Application::instance().mainForm());
 }

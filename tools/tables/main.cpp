@@ -2,7 +2,6 @@
 // database `Baseball`. See its manual page and docs/tables.md.
 
 #include "shell/InstallFolder.h"
-#include "schema/Baseball.h"
 #include "schema/TableSchema.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
@@ -33,7 +32,7 @@ namespace {
 
 enum Status { Success = 0, BadData = 1, BadUsage = 2 };
 
-constexpr QLatin1String alias = Baseball::alias;
+using UserTables::alias;
 
 const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS] [ARGUMENTS]
 

@@ -37,6 +37,13 @@ bool Application::guard(const std::function<void()> &handler)
 
 Application::~Application() = default;
 
+void Application::adopt(std::unique_ptr<TForm> form)
+{
+    TForm *adopted = form.get();
+    m_forms.push_back(std::move(form));
+    guard([adopted] { adopted->FormCreate(); });
+}
+
 QList<TForm *> Application::forms() const
 {
     QList<TForm *> forms;

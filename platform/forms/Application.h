@@ -28,11 +28,12 @@ public:
 
     // Screens, in creation order; the first one is the main screen. The
     // application owns them until destroyForms().
+    // Its creation handler runs as it joins.
     template <typename Form>
     Form *addForm(std::unique_ptr<Form> form)
     {
         Form *added = form.get();
-        m_forms.push_back(std::move(form));
+        adopt(std::move(form));
         return added;
     }
     QList<TForm *> forms() const;
@@ -57,6 +58,7 @@ public:
     bool ending() const { return m_ending; }
 
 private:
+    void adopt(std::unique_ptr<TForm> form);
     void activate(TForm *form);
     void raiseInStack(TForm *form);
 

@@ -27,8 +27,8 @@ public:
     bool guard(const std::function<void()> &handler);
 
     // Screens, in creation order; the first one is the main screen. The
-    // application owns them until destroyForms().
-    // Its creation handler runs as it joins.
+    // application owns them until destroyForms(); a screen's creation
+    // handler runs as it joins.
     template <typename Form>
     Form *addForm(std::unique_ptr<Form> form)
     {

@@ -8,9 +8,9 @@
 #include "platform/controls/TDataSource.h"
 #include "platform/controls/TImage.h"
 #include "platform/db/TTable.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Look.h"
 #include "screens/cards/CardSteps.h"
-#include "platform/db/UserTables.h"
 
 #include <QLabel>
 #include <QLineEdit>

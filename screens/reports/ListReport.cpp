@@ -4,8 +4,8 @@
 #include "platform/Failure.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
-#include "platform/forms/Look.h"
 #include "platform/db/UserTables.h"
+#include "platform/forms/Look.h"
 
 #include <QPushButton>
 

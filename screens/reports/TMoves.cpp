@@ -4,8 +4,8 @@
 #include "platform/controls/TDBNavigator.h"
 #include "platform/controls/TDataSource.h"
 #include "platform/db/TTable.h"
-#include "platform/forms/Look.h"
 #include "platform/db/UserTables.h"
+#include "platform/forms/Look.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -36,7 +36,7 @@ RULES = [
     ("tools/", ["platform/Failure.h"]),
     ("tools/demodata/", ["tools/DrawingTool.h", "demodata/", "artwork/", "platform/Failure.h"]),
     ("tools/icon/", ["tools/DrawingTool.h", "artwork/", "platform/Failure.h"]),
-    ("tools/workbook/", ["schema/", "platform/db/", "platform/Failure.h"]),
+    ("tools/workbook/", ["draft/", "schema/", "platform/db/", "platform/Failure.h"]),
     ("tools/tables/", ["tools/workbook/", "schema/", "platform/db/", "platform/Failure.h"] + INSTALL_FOLDER),
     ("tools/screenshot/", ["app/", "screens/", "shell/", "platform/", "schema/"]),
     ("bench/", ANY),

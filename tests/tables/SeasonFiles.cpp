@@ -14,7 +14,8 @@ namespace SeasonFiles {
 
 QString installFolder() { return qEnvironmentVariable("QUILLOMET_TEST_SHARE"); }
 QString demoBaseball() { return installFolder() + "/Baseball"; }
-QByteArray fixture(const QString &name) { return read(QStringLiteral(TABLES_FIXTURE_DIR "/") + name); }
+QString fixturePath(const QString &name) { return QStringLiteral(TABLES_FIXTURE_DIR "/") + name; }
+QByteArray fixture(const QString &name) { return read(fixturePath(name)); }
 
 QByteArray csv(const QString &table, const QList<Record> &records, const QStringList &header)
 {

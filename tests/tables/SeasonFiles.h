@@ -15,6 +15,7 @@ namespace SeasonFiles {
 QString installFolder();   // the build's share folder: the demo season and its banners
 QString demoBaseball();
 QByteArray fixture(const QString &name);
+QString fixturePath(const QString &name);   // a file or folder among the fixtures
 
 // One record of a CSV file: field name -> the field exactly as written in the file.
 using Record = QMap<QString, QByteArray>;

@@ -11,6 +11,7 @@
 #include "tools/tables/ValueRules.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,21 +119,22 @@ private slots:
         }
     }
 
+    // The four-year ERA: a real the import holds to no count of its row.
     void exportWritesEveryRealSoThatItReadsBack()
     {
         const double awkward[] = {0.1 + 0.2, 1.0 / 3, 4.5, 1e-7, 123456789.125};
         QStringList statements;
         for (const double value : awkward)
-            statements << QString("UPDATE BTRMAST SET BATAVG_97 = %1 WHERE rowid = (SELECT MIN(rowid) FROM BTRMAST)")
+            statements << QString("UPDATE PITMAST SET ERA_TOT = %1 WHERE rowid = (SELECT MIN(rowid) FROM PITMAST)")
                               .arg(value, 0, 'g', 17);
         for (const QString &statement : statements) {
-            runSql(work + "/BTRMAST.DB", {statement});
-            QCOMPARE(runTool({"export", "--data", work, path("out"), "BTRMAST"}, dataHome).status, 0);
+            runSql(work + "/PITMAST.DB", {statement});
+            QCOMPARE(runTool({"export", "--data", work, path("out"), "PITMAST"}, dataHome).status, 0);
             const QString again = path("again");
             QDir().mkpath(again);
-            QCOMPARE(runTool({"import", "--data", again, path("out/BTRMAST.csv")}, dataHome).status, 0);
-            QCOMPARE(firstValue(again + "/BTRMAST.DB", "SELECT BATAVG_97 FROM BTRMAST ORDER BY rowid LIMIT 1"),
-                     firstValue(work + "/BTRMAST.DB", "SELECT BATAVG_97 FROM BTRMAST ORDER BY rowid LIMIT 1"));
+            QCOMPARE(runTool({"import", "--data", again, path("out/PITMAST.csv")}, dataHome).status, 0);
+            QCOMPARE(firstValue(again + "/PITMAST.DB", "SELECT ERA_TOT FROM PITMAST ORDER BY rowid LIMIT 1"),
+                     firstValue(work + "/PITMAST.DB", "SELECT ERA_TOT FROM PITMAST ORDER BY rowid LIMIT 1"));
         }
     }
 
@@ -188,6 +190,37 @@ private slots:
         QTest::newRow("a team key no button shows") << "TEAMPLAT.csv" << csv("TEAMPLAT", {{{"Team", "Boston"}}})
                                                     << "TEAMPLAT.csv:2: Team: 'Boston' is not the key of a team button; "
                                                        "expected one of: BALTIMORE, BOSTON, NEW YORK(A),";
+        const auto pitchers = [](const Record &changes) {
+            Record record = {{"LAST_NM_97", "Cone"}, {"POS_97", "SP"}, {"TEAM_98", "Mets"}};
+            record.insert(changes);
+            return csv("PITMAST", {record});
+        };
+        QTest::newRow("innings of a half") << "PITMAST.csv" << pitchers({{"INNGS_97", "123.5"}})
+                                           << "PITMAST.csv:2: INNGS_97: '123.5' is not innings in box-score notation: "
+                                              "the figure after the point counts thirds, so it is 0, 1 or 2";
+        QTest::newRow("innings as a fraction") << "PITMAST.csv" << pitchers({{"IP_TOT", "123.333333"}})
+                                               << "PITMAST.csv:2: IP_TOT: '123.333333' is not innings in box-score";
+        QTest::newRow("a count below 0") << "BTRMAST.csv" << hitters({hitter({{"ATBATS_97", "-5"}})})
+                                         << "BTRMAST.csv:2: ATBATS_97: '-5' is below 0: a count never is";
+        QTest::newRow("an average above 1") << "BTRMAST.csv" << hitters({hitter({{"BATAVG_97", "1.5"}})})
+                                            << "BTRMAST.csv:2: BATAVG_97: '1.5' is out of range: an average is between "
+                                               "0 and 1";
+        QTest::newRow("an average its own counts contradict")
+            << "BTRMAST.csv" << hitters({hitter({{"ATBATS_97", "200"}, {"HITS_97", "50"}, {"BATAVG_97", "0.35"}})})
+            << "BTRMAST.csv:2: BATAVG_97: '0.35' is not HITS_97 / ATBATS_97 (50 / 200 = 0.250 to 3 places)";
+        QTest::newRow("an ERA its own counts contradict")
+            << "PITMAST.csv" << pitchers({{"ERUNS_97", "50"}, {"INNGS_97", "150.1"}, {"ERA_97a", "4.5"}})
+            << "PITMAST.csv:2: ERA_97a: '4.5' is not 9 × ERUNS_97 / INNGS_97 (9 × 50 / 150.1 = 2.99 to 2 places)";
+        QTest::newRow("an ERA below 0")
+            << "PITMAST.csv"
+            << pitchers({{"HITS96", "150"}, {"BB96", "40"}, {"IP96", "150.1"}, {"WHIP_96", "1.3"}, {"ERA_96", "-1"}})
+            << "PITMAST.csv:2: ERA_96: '-1' is below 0: an ERA or a WHIP never is";
+        QTest::newRow("a WHIP its own counts contradict, alone")
+            << "PITMAST.csv" << pitchers({{"HITS96", "150"}, {"BB96", "40"}, {"IP96", "150.1"}, {"WHIP_96", "1.3"}})
+            << "PITMAST.csv:2: WHIP_96: '1.3' is not (HITS96 + BB96) / IP96 ((150 + 40) / 150.1 = 1.26 to 2 places)";
+        QTest::newRow("a hitter table without a player")
+            << "BTRMAST.csv" << hitters({}) << "BTRMAST.csv: holds no player: every card of BTRMAST needs at least one "
+                                                "to show";
         QTest::newRow("lines of a quoted field count")
             << "BTRMAST.csv"
             << hitters({hitter({{"WRITE_UPS", "\"one\r\ntwo\nthree\""}}), hitter({{"AGE", "x"}})})
@@ -284,6 +317,8 @@ private slots:
             << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"WRITE_UPS", "\"" + QByteArray(2 << 20, 'w') + "\""}})})
             << false;
         QTest::newRow("windows-1252") << QByteArray(record).replace("Peña", "Pe\xF1" "a") << true;
+        QTest::newRow("an accent as a combining character") << QByteArray(record).replace("Peña", "Pen\xCC\x83" "a")
+                                                            << false;
         QTest::newRow("quoted and padded numbers, blank lines")
             << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"AGE", "\" 30 \""}, {"BATAVG_97", "+0.287"}})}) + "\r\n\r\n"
             << false;
@@ -391,6 +426,16 @@ private slots:
             << QStringList{"Team: not the table's key: nothing keeps a team from being given twice",
                            "row 5: Team: 'BOSTON' is given twice (first at row 3): the screen would show only one of "
                            "them"};
+        QTest::newRow("an average its counts contradict")
+            << "BTRMAST.DB"
+            << QStringList{"UPDATE BTRMAST SET ATBATS_97 = 200, HITS_97 = 50, BATAVG_97 = 0.35 WHERE rowid = 3"}
+            << QStringList{"row 3: BATAVG_97: '0.35' is not HITS_97 / ATBATS_97 (50 / 200 = 0.250 to 3 places)"};
+        QTest::newRow("innings of a half")
+            << "PITMAST.DB" << QStringList{"UPDATE PITMAST SET IP96 = 123.5 WHERE rowid = 2"}
+            << QStringList{"row 2: IP96: '123.5' is not innings in box-score notation: the figure after the point "
+                           "counts thirds, so it is 0, 1 or 2 (183.2 is 183 2/3 innings)"};
+        QTest::newRow("no player") << "PITMAST.DB" << QStringList{"DELETE FROM PITMAST"}
+                                   << QStringList{"holds no player: every card of PITMAST needs at least one to show"};
         QTest::newRow("not a database") << "TOP98.DB" << QStringList{"garbage"} << QStringList{"not a database"};
     }
 
@@ -428,6 +473,30 @@ private slots:
             QVERIFY(!cursor.Eof());
             QVERIFY(cursor.FieldByName("LST_NM_97").asText().compare(first, Qt::CaseInsensitive) >= 0);
         }
+    }
+
+    // Lineup cards and lists of another season: check warns about each name
+    // no card holds, and still calls the tables sound.
+    void checkWarnsAboutNamesNoCardHolds()
+    {
+        QCOMPARE(import({csvFile("BTRMAST.csv", csv("BTRMAST", {hitter({{"LST_NM_97", "Mine"}})}))}), QStringList());
+        const ToolRun run = runTool({"check", "--data", work}, dataHome);
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.trimmed().split('\n');
+        const QStringList warnings = lines.filter(QRegularExpression("^warning: "));
+        QVERIFY(warnings.size() > 30);
+        QVERIFY(warnings.filter(QRegularExpression("^warning: " + QRegularExpression::escape(work)
+                                                   + "/TEAMPLAT.DB: BALTIMORE: One: '.+' is no player of BTRMAST or "
+                                                     "PITMAST$"))
+                    .size()
+                == 1);
+        QVERIFY(warnings.filter("TEAMPLAT.DB: BALTIMORE: SP1:").isEmpty());   // the pitchers are still there
+        QVERIFY(!warnings.filter(QRegularExpression("/BREAKOUT.DB: row 1: '.+' is no player")).isEmpty());
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"All nine tables are sound.",
+                              QString("%1 warnings: names the lineup cards or the lists show that no player card "
+                                      "holds.")
+                                  .arg(warnings.size())}));
     }
 
     void theCommandLine_data()

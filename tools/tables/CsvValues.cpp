@@ -117,7 +117,9 @@ QString read(const FieldDefinition &field, QByteArrayView bytes, bool quotedFiel
         if (!decoder.decode(bytes, text))
             return QStringLiteral("not text in the file's encoding (for a file saved by an older spreadsheet, try "
                                   "--encoding windows-1252)");
-        value = text;
+        // Composed (NFC), so that an accent written as a combining character
+        // is stored, counted and found as the one letter it shows.
+        value = text.normalized(QString::NormalizationForm_C);
         return {};
     }
 

@@ -256,8 +256,11 @@ void TableImport::copyRecords(CsvReader &reader, TextDecoder &decoder, const Tab
     qint64 records = 0;
     while (!tooManyProblems()) {
         const CsvReader::Result result = reader.next();
-        if (result == CsvReader::Result::End)
+        if (result == CsvReader::Result::End) {
+            if (const QString reason = rules.tableProblem(records); !reason.isEmpty())
+                problem(0, {}, reason);
             return;
+        }
         const int line = reader.line();
         if (result == CsvReader::Result::Error) {
             const int column = reader.errorField();
@@ -280,6 +283,11 @@ void TableImport::copyRecords(CsvReader &reader, TextDecoder &decoder, const Tab
                 sound = false;
             }
         }
+        if (sound)
+            for (const ValueRules::FieldProblem &contradiction : rules.recordProblems(values)) {
+                problem(line, table.fields[contradiction.field].name, contradiction.reason);
+                sound = false;
+            }
         if (sound && rules.keyField() >= 0) {
             const QString reason = rules.repeatedKey(values[rules.keyField()], QStringLiteral("line %1").arg(line));
             if (!reason.isEmpty())

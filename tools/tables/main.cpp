@@ -8,6 +8,8 @@
 #include "platform/db/FolderLock.h"
 #include "platform/db/TableSwap.h"
 #include "tools/tables/CsvValues.h"
+#include "tools/tables/DatabankImport.h"
+#include "tools/tables/NameCheck.h"
 #include "tools/tables/TableCheck.h"
 #include "tools/tables/TableExport.h"
 #include "tools/tables/TableImport.h"
@@ -39,6 +41,9 @@ const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS
   export [--data DIR] OUTDIR [TABLE...]   write each table (all nine by default) to OUTDIR/TABLE.csv
   import [--data DIR] [--encoding NAME] [--wait] FILE.csv...
                                           replace the tables named by the files' base names
+  databank [--data DIR] [--lists] [--wait] SOURCE
+                                          make the hitter and pitcher tables and the lineup cards
+                                          from the baseball databank's CSV files in SOURCE
   check [--data DIR]                      check the nine tables as the screens use them
   workbook [--data DIR] FILE.xls          build the draft workbook from the tables in use
   reset [--wait] [TABLE...]               remove your copies, so that the shipped tables are used
@@ -49,14 +54,17 @@ there, from the shipped season otherwise, and imports go to your data folder:
   the shipped season:  %2
 With --data DIR, all nine tables are read and written in DIR.
 
-An import or a reset is refused while a program has the tables open (close
-it first, or add --wait); the others wait a little for an import under way.
+An import, a databank or a reset is refused while a program has the tables
+open (close it first, or add --wait); the others wait a little for an import
+under way.
 
   --encoding NAME   utf-8 (the default, with or without a byte-order mark) or
                     windows-1252, for files saved by older spreadsheets
+  --lists           databank: make the five lists and the moves from the new
+                    season too
   --wait            wait for the programs that have the tables open to close
-                    them (an import or a reset), or for an import under way
-                    to finish, however long it takes
+                    them (an import, a databank or a reset), or for an import
+                    under way to finish, however long it takes
   -h, --help        show this text
   -v, --version     show the version
 
@@ -81,6 +89,7 @@ struct Context {
     QString dataFolder;    // --data, or empty
     Encoding encoding = Encoding::Utf8;
     bool wait = false;     // --wait
+    bool rebuildLists = false;   // databank --lists
 
     QString writeFolder() const { return dataFolder.isEmpty() ? UserTables::userBaseballFolder() : dataFolder; }
     QString tablePath(const TableDefinition &table) const { return Database::tablePath(alias, table.fileName()); }
@@ -195,6 +204,32 @@ int importTables(const Context &context, const QStringList &files)
     return Success;
 }
 
+int convertDatabank(const Context &context, const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError(QStringLiteral("databank needs the one folder of the databank's CSV files"));
+    DatabankSettings settings;
+    settings.source = arguments.first();
+    settings.import.folder = context.writeFolder();
+    settings.import.banners = installedBanners(context.installFolder);
+    settings.import.wait = context.wait ? FolderLock::noLimit : FolderLock::noWait;
+    settings.tableInUse = [](const QString &fileName) { return Database::tablePath(alias, fileName); };
+    settings.readWait = context.wait ? FolderLock::noLimit : FolderLock::readerWait;
+    settings.rebuildLists = context.rebuildLists;
+    DatabankImport databank(settings);
+    const QStringList problems = databank.run();
+    for (const QString &problem : problems)
+        err() << problem << '\n';
+    if (!problems.isEmpty()) {
+        err() << "Nothing was imported: every table is as it was.\n";
+        return BadData;
+    }
+    out() << "Converted " << databank.hitters() << " hitters and " << databank.pitchers() << " pitchers of 1997 from "
+          << QDir::toNativeSeparators(settings.source) << "\nImported " << databank.tables().join(", ") << " into "
+          << QDir::toNativeSeparators(settings.import.folder) << '\n';
+    return Success;
+}
+
 // A link in a table's place that leads nowhere: the table is then read
 // from the next folder, or not at all, and the user should know.
 QStringList danglingLinks(const Context &context, const TableDefinition &table)
@@ -222,9 +257,16 @@ int checkTables(const Context &context, const QStringList &arguments)
             out() << CsvValues::visible(problem) << '\n';
             ++problems;
         }
+    // Names of another season are no fault the screens meet: only a warning.
+    const QStringList warnings = NameCheck([](const QString &fileName) { return Database::tablePath(alias, fileName); })
+                                     .warnings();
+    for (const QString &warning : warnings)
+        out() << CsvValues::visible(warning) << '\n';
     out() << (problems == 0 ? QStringLiteral("All nine tables are sound.")
                             : QStringLiteral("%1 problems found.").arg(problems))
           << '\n';
+    if (!warnings.isEmpty())
+        out() << warnings.size() << " warnings: names the lineup cards or the lists show that no player card holds.\n";
     return problems == 0 ? Success : BadData;
 }
 
@@ -299,6 +341,7 @@ struct Command {
 const Command commands[] = {
     {"export", exportTables, true, false},   {"import", importTables, true, true},
     {"check", checkTables, true, false},      {"workbook", buildWorkbook, true, false},
+    {"databank", convertDatabank, true, false},
     {"reset", resetTables, false, false},
 };
 
@@ -313,10 +356,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption data("data", "", "DIR");
     const QCommandLineOption encoding("encoding", "", "NAME");
+    const QCommandLineOption lists("lists", "");
     const QCommandLineOption wait("wait", "");
     const QCommandLineOption help({"h", "help"}, "");
     const QCommandLineOption version({"v", "version"}, "");
-    parser.addOptions({data, encoding, wait, help, version});
+    parser.addOptions({data, encoding, lists, wait, help, version});
     if (!parser.parse(application.arguments()))
         return usageError(parser.errorText());
 
@@ -344,6 +388,9 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("%1 works on your data folder only; it takes no --data").arg(name));
     if (parser.isSet(encoding) && !command->takesEncoding)
         return usageError(QStringLiteral("only import takes --encoding"));
+    if (parser.isSet(lists) && name != QLatin1String("databank"))
+        return usageError(QStringLiteral("only databank takes --lists"));
+    context.rebuildLists = parser.isSet(lists);
     if (parser.isSet(encoding) && !encodingFromName(parser.value(encoding), context.encoding))
         return usageError(QStringLiteral("unknown encoding '%1'; use utf-8 or windows-1252").arg(parser.value(encoding)));
 

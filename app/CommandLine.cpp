@@ -3,7 +3,6 @@
 #include "platform/db/UserTables.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QTextStream>
 
 namespace {
@@ -34,12 +33,13 @@ void writeHelp(QTextStream &out)
            "  -v, --version    output version information and exit\n"
            "\n"
            "The lineups you change are kept in your data folder,\n"
-        << "  " << QDir::toNativeSeparators(UserTables::userBaseballFolder()) << '\n'
+        << "  " << UserTables::userBaseballFolderOrReason() << '\n'
         << "Remove a table there to get the shipped one back.\n"
            "\n"
-           "quillomet-tables brings a season of your own into the tables and out again;\n"
-           "see 'quillomet-tables --help' and the manual pages quillomet(1) and\n"
-           "quillomet-tables(1).\n";
+           "quillomet-tables brings a season of your own into the tables and out again,\n"
+           "quillomet-draft works out projections and auction dollars for your league;\n"
+           "see their --help and the manual pages quillomet(1), quillomet-tables(1) and\n"
+           "quillomet-draft(1).\n";
 }
 
 void writeVersion(QTextStream &out)

@@ -1,6 +1,6 @@
 #include "platform/forms/Application.h"
 
-#include "platform/Failure.h"
+#include "platform/Guarded.h"
 #include "platform/forms/TForm.h"
 
 #include <QApplication>
@@ -24,15 +24,7 @@ void Application::showMessage(const QString &text)
 
 bool Application::guard(const std::function<void()> &handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (const Failure &failure) {
-        showMessage(failure.text());
-    } catch (const std::exception &failure) {
-        showMessage(QString::fromUtf8(failure.what()));
-    }
-    return false;
+    return runGuarded(handler, [this](const QString &text) { showMessage(text); });
 }
 
 Application::~Application() = default;

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Guarded.h"
 #include "platform/forms/Application.h"
-
-#include <QObject>
-
-#include <functional>
 
 // Connects a signal to a handler that runs under the default failure handler:
 // a failure ends the handler and its text is shown, so that none escapes into
@@ -14,6 +11,6 @@ template <typename Sender, typename Signal>
 QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, const QObject *context,
                                        std::function<void()> handler)
 {
-    return QObject::connect(sender, signal, context,
-                            [handler = std::move(handler)] { Application::instance().guard(handler); });
+    return connectGuarded(sender, signal, context, std::move(handler),
+                          [](const QString &text) { Application::instance().showMessage(text); });
 }

@@ -143,7 +143,7 @@ QString UserTables::userBaseballFolderOrReason()
 
 QString UserTables::shippedBaseballFolder(const QString &installFolder)
 {
-    return asFolder(QDir(installFolder).filePath("Baseball"));
+    return asFolder(QDir(installFolder).filePath(alias));
 }
 
 QStringList UserTables::baseballFolders(const QString &installFolder, const QString &dataFolder)

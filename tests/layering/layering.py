@@ -32,19 +32,27 @@ RULES = [
     ("demodata/", ["artwork/", "schema/", "platform/Failure.h"]),
     ("artwork/", ["demodata/", "schema/", "platform/Failure.h"]),
     ("draft/", ["platform/db/", "platform/Failure.h", "schema/"]),
-    ("draftday/", ["draft/", "platform/", "schema/"] + INSTALL_FOLDER),
+    # Draft Day shares the table layer with quillomet, never its forms, controls or screens.
+    ("draftday/", ["draft/", "platform/db/", "platform/Failure.h", "platform/Guarded.h", "schema/"] + INSTALL_FOLDER),
     ("tools/", ["platform/Failure.h"]),
     ("tools/demodata/", ["tools/DrawingTool.h", "demodata/", "artwork/", "platform/Failure.h"]),
     ("tools/icon/", ["tools/DrawingTool.h", "artwork/", "platform/Failure.h"]),
     ("tools/workbook/", ["draft/", "schema/", "platform/db/", "platform/Failure.h"]),
-    ("tools/tables/", ["tools/workbook/", "schema/", "platform/db/", "platform/Failure.h"] + INSTALL_FOLDER),
+    ("tools/tables/", ["tools/workbook/", "draft/", "schema/", "platform/db/", "platform/Failure.h"] + INSTALL_FOLDER),
     ("tools/screenshot/", ["app/", "screens/", "shell/", "platform/", "schema/"]),
     ("bench/", ANY),
     ("tests/", ANY),
 ]
 
-# Libraries no installed program links: build tools and tests only.
-NEVER_IN_PROGRAMS = ["quillomet_demodata"]
+# Libraries an installed program does not link: the demo generator none
+# (build tools and tests only), the reference's forms and screens none but
+# quillomet.
+REFERENCE_ONLY = ["quillomet_widgets", "quillomet_shell", "quillomet_screens", "quillomet_app"]
+NEVER_IN_PROGRAMS = {
+    ANY: ["quillomet_demodata"],
+    "quillomet-tables": REFERENCE_ONLY,
+    "quillomet-draft": REFERENCE_ONLY,
+}
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -129,15 +137,19 @@ def link_line(build, program, binary_dir):
     return None
 
 
+def links(line, library):
+    return re.search(r"(^|[/\s])(lib)?%s\.a\b" % re.escape(library), line) is not None
+
+
 def link_offences(build, programs):
     for program, binary_dir in programs:
         line = link_line(build, program, binary_dir)
         if line is None:
             yield "%s: no link line found in %s" % (program, build)
             continue
-        for library in NEVER_IN_PROGRAMS:
-            if re.search(r"(^|[/\s])(lib)?%s\.a\b" % re.escape(library), line):
-                yield "%s links %s, which no installed program may" % (program, library)
+        for library in NEVER_IN_PROGRAMS[ANY] + NEVER_IN_PROGRAMS.get(program, []):
+            if links(line, library):
+                yield "%s links %s, which it may not" % (program, library)
 
 
 def self_test():
@@ -169,6 +181,13 @@ def self_test():
         ("draftday/main.cpp", "shell/Screens.h", False),
         ("draftday/main.cpp", "screens/menu/TMMenu.h", False),
         ("draftday/main.cpp", "app/Startup.h", False),
+        ("draftday/DraftWindow.cpp", "platform/Guarded.h", True),
+        ("draftday/DraftWindow.cpp", "platform/forms/GuardedConnect.h", False),
+        ("draftday/DraftWindow.cpp", "platform/controls/TDBGrid.h", False),
+        ("draft/Draft.cpp", "draftday/DraftSession.h", False),
+        ("tools/tables/DraftRanking.cpp", "draft/LeagueValues.h", True),
+        ("tools/tables/main.cpp", "draftday/DraftCommands.h", False),
+        ("tools/workbook/ValueSheets.cpp", "draft/LeagueValues.h", True),
         ("tools/tables/main.cpp", "screens/menu/TMMenu.h", False),
         ("tests/shell/StartupTest.cpp", "app/Startup.h", True),
     ]
@@ -183,9 +202,9 @@ def self_test():
         failures += 1
         print("rule wrong: a folder without a row matched one")
     linked = "c++ -O2 main.cpp.o -o bin/quillomet libquillomet_app.a ../libquillomet_demodata.a -lQt6Widgets\n"
-    if not re.search(r"(^|[/\s])(lib)?quillomet_demodata\.a\b", linked):
+    if not links(linked, "quillomet_demodata") or links(linked, "quillomet_draft"):
         failures += 1
-        print("link check wrong: the demo generator on a link line went unseen")
+        print("link check wrong: a library on a link line went unseen, or one not there was seen")
     return 1 if failures else 0
 
 

@@ -59,6 +59,12 @@ QString openSlotText(const RosterPlacement &placement)
     return open.join(QStringLiteral(", "));
 }
 
+// A picked player no longer in the tables has no base dollars.
+QString baseDollarsText(const Draft &draft, int player)
+{
+    return player < 0 ? QString() : dollarText(draft.values().valuation.values[player].dollars, CentsShown::Always);
+}
+
 QString priceText(const Draft &draft, const Pick &pick)
 {
     return draft.setup().isAuction() || pick.keeper ? dollarText(pick.price) : QString();
@@ -113,7 +119,7 @@ QString RosterModel::cell(int row, int column) const
     case 1: return pick.playerName() + (player < 0 ? QStringLiteral(" (not in the tables)") : QString());
     case 2: return pick.eligible.text();
     case 3: return priceText(draft, pick);
-    default: return player < 0 ? QString() : dollarText(draft.values().valuation.values[player].dollars);
+    default: return baseDollarsText(draft, player);
     }
 }
 
@@ -177,6 +183,6 @@ QString PickLogModel::cell(int row, int column) const
     case 2: return pick.playerName();
     case 3: return pick.eligible.text();
     case 4: return priceText(draft, pick);
-    default: return player < 0 ? QString() : dollarText(draft.values().valuation.values[player].dollars);
+    default: return baseDollarsText(draft, player);
     }
 }

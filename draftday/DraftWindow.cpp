@@ -58,6 +58,12 @@ const Filter filters[] = {
     {"P", Position::Pitcher, PlayerFilter::Side::Everyone, Qt::Key_8},
 };
 
+// QInputDialog sizes itself to its field alone, too narrow for its own title.
+void fitTitle(QInputDialog &dialog)
+{
+    dialog.resize(dialog.fontMetrics().averageCharWidth() * 60, dialog.sizeHint().height());
+}
+
 QTableView *newTable(const QString &name, const QString &accessibleName, QWidget *parent)
 {
     auto *view = new QTableView(parent);
@@ -462,20 +468,30 @@ void DraftWindow::chooseDraft()
             QStringLiteral("There are no drafts yet in %1; make one with Draft ▸ New.").arg(DraftFolder::path()));
         return;
     }
-    bool chosen = false;
-    const QString name = QInputDialog::getItem(this, QStringLiteral("Open Draft"), QStringLiteral("Draft:"), names,
-                                               m_session ? int(names.indexOf(m_session->name())) : 0, false, &chosen);
-    if (chosen)
-        openDraft(name);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Open Draft"));
+    dialog.setLabelText(QStringLiteral("Draft:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    if (m_session)
+        dialog.setTextValue(m_session->name());
+    fitTitle(dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        openDraft(dialog.textValue());
 }
 
 void DraftWindow::renameDraft()
 {
-    bool chosen = false;
     const QString name = m_session->name();
-    const QString newName = QInputDialog::getText(this, QStringLiteral("Rename Draft"), QStringLiteral("New name:"),
-                                                  QLineEdit::Normal, name, &chosen).trimmed();
-    if (!chosen || newName == name)
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Rename Draft"));
+    dialog.setLabelText(QStringLiteral("New name:"));
+    dialog.setTextValue(name);
+    fitTitle(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString newName = dialog.textValue().trimmed();
+    if (newName == name)
         return;
     // The draft is closed while its file is renamed: a draft open here is locked.
     setSession(nullptr);

@@ -34,12 +34,12 @@ QString PlayerPanel::seasonsTable(const PlayerSeasons &seasons) const
 {
     QString html = QStringLiteral("<table cellspacing=0 cellpadding=3><tr>");
     for (const QString &heading : seasons.headings)
-        html += QStringLiteral("<th align=right>%1</th>").arg(heading.toHtmlEscaped());
+        html += QStringLiteral("<th align=right style=\"white-space:nowrap\">%1</th>").arg(heading.toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (const QStringList &season : seasons.seasons) {
         html += QStringLiteral("<tr>");
         for (const QString &value : season)
-            html += QStringLiteral("<td align=right>%1</td>").arg(value.toHtmlEscaped());
+            html += QStringLiteral("<td align=right style=\"white-space:nowrap\">%1</td>").arg(value.toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
     if (seasons.seasons.isEmpty())

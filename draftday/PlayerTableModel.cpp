@@ -105,8 +105,8 @@ QString PlayerTableModel::text(int player, int column) const
     case Name: return p.key.lastName + QStringLiteral(", ") + p.key.firstName;
     case Club: return p.key.team;
     case Positions: return p.eligible.text();
-    case Dollars: return dollarText(draft.values().valuation.values[player].dollars);
-    case Today: return dollarText(draft.state().priceToday(player));
+    case Dollars: return dollarText(draft.values().valuation.values[player].dollars, CentsShown::Always);
+    case Today: return dollarText(draft.state().priceToday(player), CentsShown::Always);
     case TakenBy: {
         const int pick = draft.state().pickOf(player);
         return pick < 0 ? QString() : draft.setup().teams[draft.state().picks()[pick].team];

@@ -65,7 +65,7 @@ QList<qreal> ScarcityChart::dollarsLeft() const
 void ScarcityChart::refresh()
 {
     QList<qreal> start, left;
-    qreal highest = 1;
+    qreal highest = 0;
     for (Position position : positions()) {
         const DraftState *state = m_session ? &m_session->draft().state() : nullptr;
         start << (state ? qreal(state->dollarsAtStartAt(position) / 100) : 0);
@@ -76,5 +76,8 @@ void ScarcityChart::refresh()
     m_start->append(start);
     m_left->remove(0, m_left->count());
     m_left->append(left);
-    chart()->axes(Qt::Vertical).first()->setRange(0, highest * 1.05);
+    // Round ticks ($250, $500, ...) read at a glance; an empty board still shows a scale.
+    auto *dollars = static_cast<QValueAxis *>(chart()->axes(Qt::Vertical).first());
+    dollars->setRange(0, std::max<qreal>(highest, 100));
+    dollars->applyNiceNumbers();
 }

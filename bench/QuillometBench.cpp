@@ -9,6 +9,7 @@
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
+#include "platform/db/UserTables.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     Look::installFontSubstitutions();
     InstallFolder::setPath(QUILLOMET_SHARE_DIR);
-    Database::setAliasPath("Baseball", InstallFolder::path() + "Baseball");
+    Database::setAliasPath(UserTables::alias, InstallFolder::path() + "Baseball");
 
     QTemporaryDir large;
     DemoData::Options options;
@@ -101,7 +102,7 @@ int main(int argc, char **argv)
         const char *alias;
         const char *label;
     };
-    QVector<Tables> measured = {{"Baseball", "demo"}, {"Large", "65000 hitters"}};
+    QVector<Tables> measured = {{UserTables::alias.data(), "demo"}, {"Large", "65000 hitters"}};
     if (qEnvironmentVariableIsSet("QUILLOMET_BENCH_TABLES")) {
         Database::setAliasPath("Given", qEnvironmentVariable("QUILLOMET_BENCH_TABLES"));
         measured.append(Tables{"Given", "QUILLOMET_BENCH_TABLES"});

@@ -46,7 +46,7 @@ void TDataSource::DataSetDestroyed()
 TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
 {
     auto table = std::make_unique<TTable>();
-    table->DatabaseName = QStringLiteral("Baseball");
+    table->DatabaseName = declaration.databaseName;
     table->TableName = declaration.tableName;
     table->IndexFieldNames = declaration.indexFieldNames;
     table->ReadOnly = declaration.readOnly;

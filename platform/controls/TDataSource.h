@@ -28,6 +28,7 @@ private:
 
 // What a screen declares of its table.
 struct TableDeclaration {
+    QString databaseName;              // the alias of the table's database
     QString tableName;                 // "BTRMAST.DB"
     QString indexFieldNames;           // empty: the table's own key order
     bool readOnly = true;
@@ -46,8 +47,8 @@ public:
 
     TTable *DataSet() const { return m_table; }
     void SetDataSet(TTable *table);
-    // A screen's own table in the database `Baseball`, owned by this data
-    // source: made from the declaration, opened and joined.
+    // A screen's own table, owned by this data source: made from the
+    // declaration, opened and joined.
     TTable *OpenDataSet(const TableDeclaration &declaration);
     // With AutoEdit, the first change typed into a control puts the record
     // into edit, or starts a new record when the view is empty.

@@ -5,15 +5,25 @@ Draft::Draft(std::unique_ptr<DraftJournal> journal, LeagueValues values)
       m_state(m_journal->setup(), m_values)
 {
     const DraftJournal::History history = m_journal->history();
-    for (const Pick &pick : history.done) {
-        const int player = m_lookup.find(pick.player);
-        if (player < 0)
-            m_missing << QStringLiteral("%1 (%2), taken by %3")
-                             .arg(pick.playerName(), pick.player.team, setup().teams[pick.team]);
-        // As it was made: a pick on file is never refused.
-        m_state.add(pick, player >= 0 && m_state.isTaken(player) ? -1 : player);
-    }
+    for (const Pick &pick : history.done)
+        replay(pick);
     m_undone = history.undone;
+}
+
+void Draft::replay(const Pick &pick)
+{
+    const int player = m_lookup.find(pick.player);
+    m_state.add(pick, player >= 0 && m_state.isTaken(player) ? -1 : player);
+}
+
+QStringList Draft::missingPlayers() const
+{
+    QStringList missing;
+    for (const Pick &pick : m_state.picks())
+        if (m_lookup.find(pick.player) < 0)
+            missing << QStringLiteral("%1 (%2), taken by %3")
+                           .arg(pick.playerName(), pick.player.team, setup().teams[pick.team]);
+    return missing;
 }
 
 QString Draft::describe(int index) const
@@ -73,4 +83,24 @@ void Draft::redo()
     }
     const Pick pick = m_undone.takeFirst();
     m_state.add(pick, m_lookup.find(pick.player));
+}
+
+// The picks both sides share stay as they are; those after them are taken
+// back and the file's made in their place.
+bool Draft::follow()
+{
+    if (!m_journal->changedElsewhere())
+        return false;
+    const DraftJournal::History history = m_journal->history();
+    const QVector<Pick> &picks = m_state.picks();
+    qsizetype shared = 0;
+    while (shared < picks.size() && shared < history.done.size() && picks[shared] == history.done[shared])
+        ++shared;
+    const bool changed = shared < picks.size() || shared < history.done.size() || m_undone != history.undone;
+    while (m_state.picks().size() > shared)
+        m_state.removeLast();
+    for (qsizetype pick = shared; pick < history.done.size(); ++pick)
+        replay(history.done[pick]);
+    m_undone = history.undone;
+    return changed;
 }

@@ -41,7 +41,7 @@ public:
     const QVector<Pick> &undone() const { return m_undone; }
     // The picks whose player the tables no longer hold, as "Last, First
     // (Team), taken by Aces": the picks are kept.
-    const QStringList &missingPlayers() const { return m_missing; }
+    QStringList missingPlayers() const;
 
     // A pick made, as the user reads it: "Pick 14: SMITH, JOHN (Mets, OF) to
     // Aces for $12"; a keeper's salary, no price in a snake draft.
@@ -55,11 +55,18 @@ public:
     void undo();
     void redo();
 
+    // Reads the picks again when another program has changed the file, so
+    // that a draft open read-only follows the one that writes it. True when
+    // the picks or the undone ones changed.
+    bool follow();
+
 private:
+    // Adds a pick read from the file: as it was made, never refused.
+    void replay(const Pick &pick);
+
     std::unique_ptr<DraftJournal> m_journal;
     LeagueValues m_values;
     PlayerLookup m_lookup;
     DraftState m_state;
     QVector<Pick> m_undone;
-    QStringList m_missing;
 };

@@ -131,16 +131,19 @@ std::unique_ptr<DraftJournal> DraftJournal::open(const QString &path)
     // Stale only when its process is gone: a draft is open for hours.
     lock->setStaleLockTime(0);
     QString readOnly;
-    if (!lock->tryLock(0)) {
+    const bool locked = lock->tryLock(0);
+    const bool heldElsewhere = !locked && lock->error() == QLockFile::LockFailedError;
+    if (!locked) {
         qint64 process = 0;
         QString host, program;
-        if (lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&process, &host, &program))
+        if (heldElsewhere && lock->getLockInfo(&process, &host, &program))
             readOnly = QStringLiteral("it is open in another window (%1, process %2)").arg(program).arg(process);
         else
             readOnly = QStringLiteral("its folder %1 cannot be written").arg(native(QFileInfo(path).absolutePath()));
         lock.reset();
     }
     std::unique_ptr<DraftJournal> journal(new DraftJournal(path, std::move(lock), readOnly));
+    journal->m_heldElsewhere = heldElsewhere;
     journal->connect(readOnly.isEmpty());
     return journal;
 }
@@ -155,6 +158,7 @@ void DraftJournal::connect(bool writable)
     }
     try {
         checkFormat();
+        m_dataVersion = pragma(*m_file, QStringLiteral("data_version"));
         if (writable) {
             m_file->run(QStringLiteral("PRAGMA journal_mode = WAL"));
             m_file->run(QStringLiteral("PRAGMA synchronous = FULL"));
@@ -229,6 +233,19 @@ DraftJournal::History DraftJournal::history() const
         notADraft(m_path, reasonOf(failure));
     }
     return history;
+}
+
+// A writer that was killed leaves its lock file: that is found stale only
+// when the draft is opened again.
+bool DraftJournal::writerHasClosed() const { return m_heldElsewhere && !QFileInfo::exists(lockPath(m_path)); }
+
+bool DraftJournal::changedElsewhere()
+{
+    const int version = pragma(*m_file, QStringLiteral("data_version"));
+    if (version == m_dataVersion)
+        return false;
+    m_dataVersion = version;
+    return true;
 }
 
 void DraftJournal::change(const QString &what, const std::function<void()> &statements)

@@ -54,6 +54,9 @@ public:
     // Why the draft cannot be changed; empty when it can.
     const QString &readOnlyReason() const { return m_readOnlyReason; }
     bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    // Read-only because another program wrote the draft, which has closed it
+    // since (its lock file is gone): opened again, the draft can be written.
+    bool writerHasClosed() const;
 
     // Each one transaction, synced before it returns; a Failure with the
     // engine's reason (a full disk, a read-only file) changes nothing.
@@ -61,6 +64,12 @@ public:
     void recordPick(const Pick &pick);
     void recordUndo();
     void recordRedo();
+
+    // Whether another program (a window or a draft command writing the
+    // draft) has changed the file since the last call. SQLite's own
+    // data_version tells it exactly, and it costs one statement, so that a
+    // draft open read-only can ask often and follow its writer.
+    bool changedElsewhere();
 
     // The lock file of a draft file.
     static QString lockPath(const QString &path);
@@ -75,6 +84,8 @@ private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QString m_readOnlyReason;
+    bool m_heldElsewhere = false;
     std::unique_ptr<TableConnection> m_file;
     DraftSetup m_setup;
+    int m_dataVersion = 0;
 };

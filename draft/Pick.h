@@ -22,6 +22,7 @@ struct Pick {
 
     // "Last, First".
     QString playerName() const;
+    bool operator==(const Pick &) const = default;
 };
 
 // Every position of a set, space-separated in roster order, the gathering

@@ -23,6 +23,7 @@ struct PlayerKey {
     int age = -1;     // AGE; -1 when the table does not give it
 
     bool isPitcher() const { return table == PlayerTable::Pitchers; }
+    bool operator==(const PlayerKey &) const = default;
     // The same person: table, names (ignoring letter case) and age.
     bool samePerson(const PlayerKey &other) const;
 };

@@ -15,7 +15,13 @@ public:
 DraftSession::DraftSession(const QString &name, std::unique_ptr<Draft> draft, QObject *parent)
     : QObject(parent), m_name(name), m_draft(std::move(draft))
 {
-    // The history read back from the file: done picks, then undone ones to redo.
+    mirrorHistory();
+}
+
+// The history read back from the file: done picks, then undone ones to redo.
+void DraftSession::mirrorHistory()
+{
+    m_stack.clear();
     for (const Pick &pick : m_draft->state().picks())
         m_stack.push(new PickStep(describe(pick)));
     for (const Pick &pick : m_draft->undone())
@@ -68,4 +74,12 @@ bool DraftSession::redo()
     m_stack.redo();
     emit changed(m_draft->state().picks().last().team);
     return true;
+}
+
+void DraftSession::follow()
+{
+    if (!m_draft->follow())
+        return;
+    mirrorHistory();
+    emit changed(-1);
 }

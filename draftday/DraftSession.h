@@ -27,14 +27,20 @@ public:
     bool pick(const Pick &pick);
     bool undo();
     bool redo();
+    // Reads the picks again when another program has changed the draft's
+    // file (a draft open read-only follows the one that writes it); the
+    // stack is built anew from them.
+    void follow();
 
 signals:
-    // After every pick, undo or redo, with the team whose roster changed.
+    // After every pick, undo or redo, with the team whose roster changed;
+    // -1 after the picks were read again, when any team may have changed.
     void changed(int team);
     void refused(const QString &reason);
 
 private:
     QString describe(const Pick &pick) const;
+    void mirrorHistory();
     template <class Step>
     bool attempt(Step step);
 

@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,7 +98,7 @@ DraftWindow::DraftWindow(QWidget *parent)
       m_rosterTeam(new QComboBox(this)), m_rosterView(newTable("RosterTable", "Roster", this)),
       m_standingsView(newTable("StandingsTable", "Standings", this)),
       m_logView(newTable("PickLog", "Pick log, newest first", this)), m_chart(new ScarcityChart(this)),
-      m_playerPanel(new PlayerPanel(this)), m_summary(new QLabel(this))
+      m_playerPanel(new PlayerPanel(this)), m_summary(new QLabel(this)), m_followTimer(new QTimer(this))
 {
     setObjectName("DraftWindow");
     buildBoard();
@@ -106,6 +107,14 @@ DraftWindow::DraftWindow(QWidget *parent)
     m_summary->setObjectName("DraftSummary");
     m_summary->setAccessibleName(QStringLiteral("Money left and inflation"));
     statusBar()->addPermanentWidget(m_summary);
+    // A draft open read-only asks its file whether the writer has changed it:
+    // SQLite's data_version, one cheap statement, changes exactly when another
+    // program commits. Watching the file's log instead would wake for the
+    // log's own upkeep (checkpoints, the log removed and made anew) and miss
+    // changes where the file system sends no notice.
+    m_followTimer->setInterval(400);
+    connectGuarded(
+        m_followTimer, &QTimer::timeout, this, [this] { followDraft(); }, problemReport());
     setSession(nullptr);
     restoreLayout();
 }
@@ -313,6 +322,12 @@ void DraftWindow::setSession(std::unique_ptr<DraftSession> session)
     }
     for (QAction *action : m_draftActions)
         action->setEnabled(s != nullptr);
+    m_writeOffered = false;
+    // Only a reader follows: the writer's file changes by its own hand.
+    if (s && s->draft().journal().isReadOnly())
+        m_followTimer->start();
+    else
+        m_followTimer->stop();
     draftChanged();
 }
 
@@ -442,6 +457,45 @@ void DraftWindow::draftChanged()
     if (state.isComplete())
         summary += QStringLiteral(" · every roster is full");
     m_summary->setText(summary);
+}
+
+// Stopped while it reads, so that a file that cannot be read is told once,
+// not at every tick.
+void DraftWindow::followDraft()
+{
+    m_followTimer->stop();
+    m_session->follow();
+    if (!m_writeOffered && m_session->draft().journal().writerHasClosed())
+        offerToWrite();
+    m_followTimer->start();
+}
+
+void DraftWindow::offerToWrite()
+{
+    m_writeOffered = true;
+    const QString name = m_session->name();
+    auto *box = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Draft Day"),
+        QStringLiteral("The draft \"%1\" is no longer open in another window. Make its picks in this window?")
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName("WriteOfferBox");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connectGuarded(
+        box->button(QMessageBox::Yes), &QAbstractButton::clicked, this, [this, name] { writeHere(name); },
+        problemReport());
+    box->open();
+}
+
+// The draft opened again, for writing now, with the same player chosen.
+void DraftWindow::writeHere(const QString &name)
+{
+    if (!m_session || m_session->name() != name)
+        return;
+    const int player = m_pickBar->player();
+    if (!openDraft(name) || player < 0)
+        return;
+    m_playerView->setCurrentIndex(m_filter->mapFromSource(m_players->index(m_players->rowOf(player), 0)));
 }
 
 void DraftWindow::teamChosen(int team)

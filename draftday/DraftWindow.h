@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QTimer;
 class RosterModel;
 class ScarcityChart;
 
@@ -60,6 +61,9 @@ private:
     void undo();
     void redo();
     void draftChanged();
+    void followDraft();
+    void offerToWrite();
+    void writeHere(const QString &name);
     void teamChosen(int team);
 
     void newDraft();
@@ -91,6 +95,8 @@ private:
     ScarcityChart *m_chart;
     PlayerPanel *m_playerPanel;
     QLabel *m_summary;
+    QTimer *m_followTimer;
+    bool m_writeOffered = false;   // once a session, when its writer has closed the draft
     QActionGroup *m_filters;
     QAction *m_showTaken;
     QAction *m_undo;

@@ -154,10 +154,17 @@ QVariant PlayerTableModel::data(const QModelIndex &index, int role) const
 
 // A pick changes one player's row, and the prices of those worth more than
 // the minimum: the top of the board, since it is ordered by base dollars.
-void PlayerTableModel::draftChanged()
+// Picks read again from the file may change any row.
+void PlayerTableModel::draftChanged(int team)
 {
     const DraftState &state = m_session.draft().state();
     const int picks = int(state.picks().size());
+    if (team < 0) {
+        m_lastPicks = picks;
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        return;
+    }
     QVector<int> changedPlayers;
     if (picks > m_lastPicks)
         changedPlayers << state.playerOfPick(picks - 1);

@@ -29,7 +29,7 @@ public:
     int rowOf(int player) const { return m_rowOf[player]; }
 
 private:
-    void draftChanged();
+    void draftChanged(int team);
     QVariant figure(int player, int column) const;
     QString text(int player, int column) const;
 

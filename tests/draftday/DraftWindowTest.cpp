@@ -1,7 +1,7 @@
 // The Draft Day window driven through its real widgets: a whole auction
 // entered by keyboard with the arithmetic checked after every pick,
-// refusals on the screen, undo and redo, a second window, a damaged draft,
-// the cheat sheet.
+// refusals on the screen, undo and redo, a second window and how it follows
+// the first, a damaged draft, the cheat sheet.
 #include "DraftFixture.h"
 #include "TestSupport.h"
 
@@ -9,6 +9,7 @@
 #include "draftday/CheatSheet.h"
 #include "draftday/DraftSession.h"
 #include "draftday/DraftWindow.h"
+#include "draftday/PlayerTableModel.h"
 #include "draftday/ScarcityChart.h"
 #include "platform/db/Database.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
@@ -94,6 +96,16 @@ std::pair<int, int> nextPlan(const Draft &draft, int team)
             return {player, dollars};
     }
     return {-1, 0};
+}
+
+// The board's row of a player; -1 when he is not shown.
+int rowOf(const QTableView *players, int player)
+{
+    const QAbstractItemModel *model = players->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data(PlayerTableModel::PlayerRole).toInt() == player)
+            return row;
+    return -1;
 }
 
 QString problemShown(DraftWindow &window)
@@ -198,6 +210,70 @@ private slots:
         QVERIFY2(problemShown(again).contains("is open read-only: it is open in another window"), "no word of it");
         QVERIFY(!again.session()->redo());
         QCOMPARE(again.session()->draft().state().picks().size(), 1);
+    }
+
+    // A second window reads the draft only, and follows what the first one
+    // records (picks, an undo, a pick in place of the undone one), then,
+    // once the first has closed, a pick from the command line; the reader's
+    // own chosen player and roster shown stay as they were. Then it
+    // offers to make the picks itself, and does.
+    void readOnlyWindowFollows()
+    {
+        auto writer = std::make_unique<DraftWindow>();
+        writer->show();
+        QVERIFY(writer->createDraft("shared", namedAuction()));
+        QVERIFY(QTest::qWaitForWindowActive(writer.get()));
+        const Board board(*writer);
+        const Draft &written = writer->session()->draft();
+        const QVector<int> best = written.values().bestFirst();
+        QStringList names;   // the writer's, for when it has closed
+        for (int place : {0, 1, 2, 3})
+            names << nameOf(written, best[place]);
+
+        DraftWindow reader;
+        QVERIFY(reader.openDraft("shared"));
+        QVERIFY(problemShown(reader).contains("read-only"));
+        const Board shown(reader);
+        shown.players->setCurrentIndex(shown.players->model()->index(rowOf(shown.players, best[5]), 0));
+        reader.findChild<QComboBox *>("RosterTeam")->setCurrentIndex(1);
+        const Draft &read = reader.session()->draft();
+        writer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(writer.get()));
+
+        enterPick(*writer, board, names[0], "Aces", 40);
+        enterPick(*writer, board, names[1], "Bats", 30);
+        QTRY_COMPARE(rowOf(shown.players, best[1]), -1);
+        QCOMPARE(rowOf(shown.players, best[0]), -1);
+        QCOMPARE(reader.findChild<QTableView *>("RosterTable")->model()->index(0, 1).data().toString(), names[1]);
+        QTest::keyClick(writer.get(), Qt::Key_Z, Qt::ControlModifier);
+        enterPick(*writer, board, names[2], "Cubs", 20);
+        QTRY_COMPARE(rowOf(shown.players, best[2]), -1);
+        QVERIFY(rowOf(shown.players, best[1]) >= 0);
+        QCOMPARE(read.state().picks(), written.state().picks());
+        QVERIFY(!reader.session()->undoStack().canRedo());
+        QVERIFY2(checkInvariants(read).isEmpty(), qPrintable(checkInvariants(read)));
+        QCOMPARE(reader.findChild<QTableView *>("PickLog")->model()->rowCount(), 2);
+        QVERIFY2(shown.summary->text().startsWith("2 picks"), qPrintable(shown.summary->text()));
+
+        writer.reset();
+        QProcess pick;
+        pick.start(DRAFT_TOOL, {"--data", demoTables(), "pick", "shared", names[3], "Dogs", "10"});
+        QVERIFY(pick.waitForFinished(60000));
+        QCOMPARE(pick.exitCode(), 0);
+        QTRY_COMPARE(rowOf(shown.players, best[3]), -1);
+        QCOMPARE(shown.players->model()->rowCount(), read.values().players.size() - 3);
+        QCOMPARE(shown.players->currentIndex().data(PlayerTableModel::PlayerRole).toInt(), best[5]);
+        QCOMPARE(reader.findChild<QComboBox *>("RosterTeam")->currentText(), QStringLiteral("Bats"));
+        QVERIFY(problemShown(reader).isEmpty());
+
+        QMessageBox *offer = nullptr;
+        QTRY_VERIFY((offer = reader.findChild<QMessageBox *>("WriteOfferBox")));
+        offer->button(QMessageBox::Yes)->click();
+        QVERIFY(!reader.session()->draft().journal().isReadOnly());
+        QCOMPARE(reader.session()->draft().state().picks().size(), 3);
+        QCOMPARE(shown.players->currentIndex().data(PlayerTableModel::PlayerRole).toInt(), best[5]);
+        QVERIFY(reader.session()->undo());
+        QVERIFY(problemShown(reader).isEmpty());
     }
 
     void snakeTakesTurns()

@@ -41,20 +41,20 @@ namespace {
 
 QString positionCode;
 
-// The hitter card's cursor: last-name order ignoring case, filtered on the position code.
+// The hitter card's cursor: last-name order ignoring case, filtered on the
+// position code, which it is told the filter matches, reading every field.
 std::unique_ptr<TTable> openHitters(const QString &alias)
 {
     auto table = std::make_unique<TTable>();
-    table->DatabaseName = alias;
-    table->TableName = "BTRMAST.DB";
-    table->IndexFieldNames = "LST_NM_97;FRST_NM_97";
-    table->IgnoreCaseOrder = true;
-    table->ReadOnly = true;
+    table->Open({.databaseName = alias,
+                 .tableName = "BTRMAST.DB",
+                 .indexFieldNames = "LST_NM_97;FRST_NM_97",
+                 .ignoreCaseOrder = true,
+                 .filterMatch = {"POS_97", [] { return positionCode; }}});
     table->OnFilterRecord = [](TTable &t, bool &accept) {
         const TField position = t.FieldByName("POS_97");
         accept = !position.isNull() && position.asText() == positionCode;
     };
-    table->Open();
     return table;
 }
 

@@ -43,16 +43,11 @@ void TDataSource::DataSetDestroyed()
     DataEvent(TDataEvent::ActiveChanged, QString());
 }
 
-TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
+TTable *TDataSource::OpenDataSet(TableDeclaration declaration)
 {
+    declaration.databaseName = QStringLiteral("Baseball");
     auto table = std::make_unique<TTable>();
-    table->DatabaseName = QStringLiteral("Baseball");
-    table->TableName = declaration.tableName;
-    table->IndexFieldNames = declaration.indexFieldNames;
-    table->ReadOnly = declaration.readOnly;
-    table->IgnoreCaseOrder = declaration.ignoreCaseOrder;
-    table->RequiredFields = declaration.requiredFields;
-    table->Open();
+    table->Open(declaration);
     m_ownTable = std::move(table);
     SetDataSet(m_ownTable.get());
     return m_table;
@@ -60,7 +55,7 @@ TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
 
 bool TDataSource::Edit()
 {
-    if (!m_table || !m_table->Active() || m_table->ReadOnly)
+    if (!m_table || !m_table->Active() || m_table->ReadOnly())
         return false;
     if (m_table->State() == TDataSetState::Edit || m_table->State() == TDataSetState::Insert)
         return true;

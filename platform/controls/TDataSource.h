@@ -26,15 +26,6 @@ private:
     TDataSource *m_source = nullptr;
 };
 
-// What a screen declares of its table.
-struct TableDeclaration {
-    QString tableName;                 // "BTRMAST.DB"
-    QString indexFieldNames;           // empty: the table's own key order
-    bool readOnly = true;
-    bool ignoreCaseOrder = false;      // text of the index order compared ignoring case
-    QStringList requiredFields;        // the fields the screen binds
-};
-
 // Joins one table to its controls: the table calls it on every change, and it
 // hands each event to the links of its controls.
 class TDataSource : public QObject, private TDataSetListener {
@@ -48,7 +39,7 @@ public:
     void SetDataSet(TTable *table);
     // A screen's own table in the database `Baseball`, owned by this data
     // source: made from the declaration, opened and joined.
-    TTable *OpenDataSet(const TableDeclaration &declaration);
+    TTable *OpenDataSet(TableDeclaration declaration);
     // With AutoEdit, the first change typed into a control puts the record
     // into edit, or starts a new record when the view is empty.
     bool AutoEdit = true;

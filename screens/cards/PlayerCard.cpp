@@ -227,7 +227,8 @@ void PlayerCard::openTable(const CardLayout &layout)
     m_table = DataSource1->OpenDataSet({.tableName = layout.tableName,
                                         .indexFieldNames = layout.indexFieldNames,
                                         .ignoreCaseOrder = true,
-                                        .requiredFields = m_boundFields + QStringList{teamField}});
+                                        .requiredFields = m_boundFields + QStringList{teamField},
+                                        .filterMatch = SelectedPositionMatch()});
 }
 
 void PlayerCard::DBNavigator1Click() { ShowTeamBanner(*m_table, *Image2); }

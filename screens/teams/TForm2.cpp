@@ -71,8 +71,11 @@ void TForm2::openTable()
         bound << row.nameField << row.narrowField;
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    Table1 = DataSource1->OpenDataSet(
-        {.tableName = "TEAMPLAT.DB", .indexFieldNames = "Team", .readOnly = false, .requiredFields = bound});
+    Table1 = DataSource1->OpenDataSet({.tableName = "TEAMPLAT.DB",
+                                       .indexFieldNames = "Team",
+                                       .readOnly = false,
+                                       .requiredFields = bound,
+                                       .filterMatch = {"Team", [] { return Selection::teamKey(); }}});
     Table1->OnFilterRecord = [this](TTable &table, bool &accept) { Table1FilterRecord(table, accept); };
     Table1->OnNewRecord = [this](TTable &table) { Table1NewRecord(table); };
 }

@@ -66,13 +66,11 @@ private slots:
             write(path, mutated(intact, random));
             try {
                 TTable table;
-                table.DatabaseName = "Baseball";
-                table.TableName = "HITTERS.DB";
-                table.IndexFieldNames = "LST_NM_97;FRST_NM_97";
-                table.IgnoreCaseOrder = true;
-                table.ReadOnly = true;
-                table.RequiredFields = {"LST_NM_97", "FRST_NM_97", "POS_97", "AVG_97"};
-                table.Open();
+                table.Open({.databaseName = "Baseball",
+                            .tableName = "HITTERS.DB",
+                            .indexFieldNames = "LST_NM_97;FRST_NM_97",
+                            .ignoreCaseOrder = true,
+                            .requiredFields = {"LST_NM_97", "FRST_NM_97", "POS_97", "AVG_97"}});
                 for (int step = 0; step < 80 && !table.Eof(); ++step)
                     table.Next();
                 table.SetKey();

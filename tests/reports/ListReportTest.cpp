@@ -99,8 +99,8 @@ private slots:
         ListReport *report = createReport(instance);
 
         QCOMPARE(report->objectName(), instance);
-        QCOMPARE(report->Table1->TableName, expected.tableFile);
-        QVERIFY(report->Table1->ReadOnly);
+        QCOMPARE(report->Table1->Declaration().tableName, expected.tableFile);
+        QVERIFY(report->Table1->ReadOnly());
         QCOMPARE(memoText(report), writeUpOf(instance, 0));
         QVERIFY(report->DBMemo1->isReadOnly());
 

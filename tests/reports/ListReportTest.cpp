@@ -46,7 +46,7 @@ void createAboutScreen(const QString &instance)
     Application::instance().addForm(instance == "About" ? static_cast<TForm *>(new TAbout) : new TAbpros);
 }
 
-QString memoText(const ListReport *report) { return report->DBMemo1->toPlainText(); }
+QString memoText(const ListReport *report) { return shownText(report->DBMemo1); }
 
 int topLevelScreensNamed(const QString &instance)
 {

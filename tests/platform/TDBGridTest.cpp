@@ -287,12 +287,15 @@ private slots:
         QVERIFY(fits(0, cells, "SHORT"));
         QVERIFY(fits(1, titles, "Narrow"));
         QVERIFY(fits(2, titles, "A Long Title"));
-        QCOMPARE(widthGrid.columnWidth(3), 35);
+        // A designed width is the cell's, with the grid line beside it.
+        const auto cellWidth = [&](int section) { return widthGrid.visualRect(widthGrid.model()->index(0, section)).width(); };
+        QCOMPARE(cellWidth(3), 35);
+        QCOMPARE(widthGrid.columnWidth(3), 35 + 1);
 
         // Rows read later widen a column to their values.
         widths.Last();
         QVERIFY(fits(0, cells, "A VALUE READ LATE, LONGER"));
-        QCOMPARE(widthGrid.columnWidth(3), 35);
+        QCOMPARE(cellWidth(3), 35);
     }
 
     void gridIsWhiteWithGreyLinesOnAnyWindow()

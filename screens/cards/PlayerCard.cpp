@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QValidator>
@@ -53,7 +54,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        Label::paintEvent(event);
+        // A neighbour that changed repaints the border it shares, which the
+        // outline covers whole: the text need not be drawn for it.
+        if (event->region().intersects(this->rect().adjusted(1, 1, -1, -1)))
+            Label::paintEvent(event);
         QPainter painter(this);
         painter.setPen(Look::black);
         painter.drawRect(this->rect().adjusted(0, 0, -1, -1));

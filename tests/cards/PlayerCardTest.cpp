@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -249,6 +250,23 @@ private slots:
             press(c, TDBNavigator::nbNext);
             QCOMPARE(player(c), next);
             QCOMPARE(table(c)->RecordsRead(), read + 1);
+        }
+    }
+
+    // A step repaints only what changed, and the window then shows what a
+    // whole new paint of it would show.
+    void aStepRepaintsWhatAWholePaintShows()
+    {
+        PlayerCard *c = card("secbase");
+        open(c, "SS");
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        for (int step = 0; step < 3; ++step) {
+            press(c, TDBNavigator::nbNext);
+            QApplication::processEvents();
+            const QImage shown = c->screen()->grabWindow(c->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), whole.size());
+            QVERIFY2(shown == whole, qPrintable(player(c)));
         }
     }
 

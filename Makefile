@@ -50,6 +50,7 @@ package: build
 # whole process against the bare Qt floor, each under a virtual X server of its own.
 bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bin/quillomet-bench
+	$(BUILD_DIR)/bin/quillomet-values-bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py $(BUILD_DIR)/bin
 
 clean:

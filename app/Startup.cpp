@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "shell/DataFolders.h"
 #include "shell/InstallFolder.h"
 #include "app/ScreenSet.h"
 #include "platform/forms/Application.h"
@@ -8,8 +7,30 @@
 #include "platform/forms/Look.h"
 #include "platform/forms/QuitAfterFirstPaint.h"
 #include "platform/forms/TForm.h"
+#include "platform/Failure.h"
+#include "platform/db/UserTables.h"
 
 #include <QApplication>
+
+namespace {
+
+// The tables of this run; false, with the message shown, when the program
+// cannot go on (a missing data folder, an import under way).
+bool openTables(Application &application, const QString &dataFolder)
+{
+    try {
+        const QString readOnly = UserTables::openDatabase(InstallFolder::path(), dataFolder);
+        if (!readOnly.isEmpty())
+            application.showMessage(readOnly + "\n\nQuillomet runs read-only: changes to the team breakdowns are "
+                                               "not saved.");
+        return true;
+    } catch (const Failure &failure) {
+        application.showMessage(failure.text());
+        return false;
+    }
+}
+
+}
 
 bool Startup::begin(const QString &installFolder, const QString &dataFolder)
 {
@@ -19,9 +40,8 @@ bool Startup::begin(const QString &installFolder, const QString &dataFolder)
 
     Application &application = Application::instance();
     EndSignals::install([&application] { application.endProgram(); });
-    const QString readOnly = DataFolders::openDatabase(InstallFolder::path(), dataFolder);
-    if (!readOnly.isEmpty())
-        application.showMessage(readOnly);
+    if (!openTables(application, dataFolder))
+        return false;
     const QString failure = createScreenSet();
     if (!failure.isEmpty()) {
         application.showMessage(failure);

@@ -129,11 +129,13 @@ QStringList writeTeamBanners(const QString &installFolder)
 {
     makeFolder(installFolder);
     QStringList written;
-    for (const Team &team : allTeams()) {
-        const QString name = bannerName(team.nickname);
-        saveBothSizes([&team](int scale) { return teamBanner(team, scale); }, installFolder, name);
+    const auto write = [&](const QString &name, const std::function<QImage(int scale)> &draw) {
+        saveBothSizes(draw, installFolder, name);
         written << name + ".bmp" << name + "@2x.bmp";
-    }
+    };
+    for (const Team &team : allTeams())
+        write(bannerName(team.nickname), [&team](int scale) { return teamBanner(team, scale); });
+    write(QString::fromLatin1(FreeAgentTeam), freeAgentBanner);
     return written;
 }
 

@@ -21,6 +21,8 @@ QImage stadium(int scale = 1);
 QImage fieldPicture(int scale = 1);
 // 305 x 73: the club's city and nickname in its colours.
 QImage teamBanner(const Team &team, int scale = 1);
+// 305 x 73: the banner of a player without a club for 1998, drawn as a club's.
+QImage freeAgentBanner(int scale = 1);
 
 // The program's icon, size x size with a transparent corner: a baseball on
 // a rounded square of grass.
@@ -32,8 +34,8 @@ QString bannerName(const QString &nickname);
 // <installFolder>/pictures/title.bmp, stadium.bmp and field.bmp, each with
 // its double-size version.
 void writePictures(const QString &installFolder);
-// One banner per club, with its double-size version, in the install folder
-// itself; the file names written.
+// One banner per club and the free agents' banner, each with its
+// double-size version, in the install folder itself; the file names written.
 QStringList writeTeamBanners(const QString &installFolder);
 // The icon in the sizes of the desktop icon theme:
 // <hicolorFolder>/<n>x<n>/apps/quillomet.png, n in the build's icon sizes.

@@ -56,6 +56,15 @@ const QHash<QString, ClubColours> &clubColours()
     return colours;
 }
 
+// What a banner says: a small line above (the city) and the name in large letters.
+struct BannerText {
+    QString line;
+    QString name;
+};
+
+// A player without a club: silver on slate, the lettering of no club.
+const ClubColours freeAgentColours = {{84, 92, 102}, {255, 255, 255}, {196, 206, 212}};
+
 // "NEW YORK(A)" -> "NEW YORK", "SAINT LOUIS" -> "ST. LOUIS".
 QString cityOf(const Team &team)
 {
@@ -91,11 +100,8 @@ void drawBall(QPainter &painter, const QPoint &centre, int radius, const QColor 
     painter.drawArc(right, 120 * 16, 120 * 16);
 }
 
-}
-
-QImage teamBanner(const Team &team, int scale)
+QImage drawBanner(const BannerText &text, const ClubColours &colours, int scale)
 {
-    const ClubColours colours = clubColours().value(team.key);
     QImage image(305 * scale, 73 * scale, QImage::Format_RGB32);
     image.fill(colours.field);
     QPainter painter(&image);
@@ -115,18 +121,31 @@ QImage teamBanner(const Team &team, int scale)
     cityFont.setStyleHint(QFont::SansSerif);
     cityFont.setBold(true);
     cityFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    painter.setFont(fitted(cityFont, cityOf(team), textArea.width(), 13));
+    painter.setFont(fitted(cityFont, text.line, textArea.width(), 13));
     painter.setPen(colours.trim);
-    painter.drawText(textArea.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, cityOf(team));
+    painter.drawText(textArea.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, text.line);
 
     QFont nicknameFont("DejaVu Serif");
     nicknameFont.setStyleHint(QFont::Serif);
     nicknameFont.setBold(true);
     nicknameFont.setItalic(true);
-    painter.setFont(fitted(nicknameFont, team.nickname, textArea.width(), 34));
+    painter.setFont(fitted(nicknameFont, text.name, textArea.width(), 34));
     painter.setPen(colours.lettering);
-    painter.drawText(textArea.adjusted(0, 14, 0, 0), Qt::AlignCenter, team.nickname);
+    painter.drawText(textArea.adjusted(0, 14, 0, 0), Qt::AlignCenter, text.name);
     return image;
+}
+
+}
+
+QImage teamBanner(const Team &team, int scale)
+{
+    return drawBanner({cityOf(team), team.nickname}, clubColours().value(team.key), scale);
+}
+
+QImage freeAgentBanner(int scale)
+{
+    return drawBanner({QStringLiteral("NO CLUB FOR 1998"), QString::fromLatin1(FreeAgentTeam)}, freeAgentColours,
+                      scale);
 }
 
 }

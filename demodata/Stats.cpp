@@ -1,10 +1,5 @@
 #include "demodata/Stats.h"
 
-int roundedRatio(qint64 numerator, qint64 denominator)
-{
-    return denominator == 0 ? 0 : int((2 * numerator + denominator) / (2 * denominator));
-}
-
 int BattingLine::averageThousandths() const
 {
     return roundedRatio(qint64(hits) * 1000, atBats);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "schema/StoredFigures.h"
+
 #include <QString>
 
-// Season lines as the player tables store them. Ratios are worked out from
-// whole numbers with integer rounding (half up), so a stored average is
-// exactly hits / at-bats to three places and reads back as it prints.
+// Season lines as the player tables store them (StoredFigures).
 struct BattingLine {
     QString team;   // club nickname; empty for a minor-league line
     int atBats = 0;
@@ -39,13 +39,12 @@ struct PitchingLine {
     double era() const { return eraHundredths() / 100.0; }
     double whip() const { return whipHundredths() / 100.0; }
     // Innings in the box-score notation: 183 2/3 innings read 183.2.
-    double innings() const { return inningsTenths(outs) / 10.0; }
+    double innings() const { return StoredFigures::innings(outs); }
 
-    static int inningsTenths(int outs) { return outs / 3 * 10 + outs % 3; }
+    static int inningsTenths(int outs) { return StoredFigures::inningsTenths(outs); }
 };
 
-// Whole-number division rounded half up (both operands not negative).
-int roundedRatio(qint64 numerator, qint64 denominator);
+using StoredFigures::roundedRatio;
 
 // How the write-ups print figures: ".287", "1.000", "3.45", "1.18", "183.2".
 QString averageText(int thousandths);

@@ -42,7 +42,8 @@ foreach(folder quillomet icons)
   endif()
 endforeach()
 
-foreach(file bin/quillomet share/applications/quillomet.desktop
+foreach(file bin/quillomet bin/quillomet-draft share/man/man1/quillomet-draft.1.gz share/doc/quillomet/values.md
+             share/applications/quillomet.desktop
              share/metainfo/org.quillomet.quillomet.metainfo.xml share/man/man1/quillomet.1.gz
              share/doc/quillomet/copyright share/doc/quillomet/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
@@ -53,6 +54,9 @@ endforeach()
 # The installed program finds nothing it needs a display for.
 run(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
     ${PREFIX}/bin/quillomet --version)
+# The values find the installed season beside the program (and no user's copies).
+run(${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PREFIX}/no-user-data
+    ${PREFIX}/bin/quillomet-draft values --csv ${PREFIX}/values.csv)
 
 if(DESKTOP_FILE_VALIDATE)
   run(${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/quillomet.desktop)

@@ -6,10 +6,17 @@
 
 namespace {
 
-constexpr int SeasonCount = 4;   // 1997, 1996, 1995, 1994
+using TableSchema::SeasonCount;
 
 FieldDefinition integer(const QString &name) { return {name, FieldType::Integer}; }
-FieldDefinition real(const QString &name) { return {name, FieldType::Real}; }
+FieldDefinition measured(const QString &name, FieldType type, FieldMeasure measure)
+{
+    FieldDefinition field{name, type};
+    field.measure = measure;
+    return field;
+}
+FieldDefinition count(const QString &name) { return measured(name, FieldType::Integer, FieldMeasure::Count); }
+FieldDefinition rate(const QString &name, FieldMeasure measure) { return measured(name, FieldType::Real, measure); }
 FieldDefinition text(const QString &name, int width = 0) { return {name, FieldType::Text, width}; }
 FieldDefinition key(FieldDefinition field, FieldValues values = FieldValues::Any)
 {
@@ -24,18 +31,19 @@ const int clubWidth = 12;   // "Diamondbacks"
 const int codeWidth = 2;
 
 // A statistic kept for each season and, unless its average name is empty,
-// as the stored four-year average.
+// as the stored four-year average. In the order of the statistic's enum.
 struct SeasonStatistic {
     std::array<const char *, SeasonCount + 1> names;   // 1997, 1996, 1995, 1994, average
     FieldType type;
+    FieldMeasure measure = FieldMeasure::Count;
 };
 
 // Constant-initialized: the definitions may be asked for while other files
 // are still initializing their globals.
 constexpr SeasonStatistic battingStatistics[] = {
-    {{"TEAM_97", "Team_96", "Team_95", "Team_94", ""}, FieldType::Text},
+    {{"TEAM_97", "Team_96", "Team_95", "Team_94", ""}, FieldType::Text, FieldMeasure::Any},
     {{"ATBATS_97", "AB_96", "AB_95", "AB_94", "AB_T"}, FieldType::Integer},
-    {{"BATAVG_97", "NEWAVG 96", "NEWAVG 95", "NEWAVG 94", "AVG_T"}, FieldType::Real},
+    {{"BATAVG_97", "NEWAVG 96", "NEWAVG 95", "NEWAVG 94", "AVG_T"}, FieldType::Real, FieldMeasure::Average},
     {{"HRS_97", "HR_96", "HR_95", "HR_94", "HR_T"}, FieldType::Integer},
     {{"RBI_97", "RBI_96", "RBI_95", "RBI_94", "RBI_T"}, FieldType::Integer},
     {{"STOLEN_97", "SB_96", "SB_95", "SB_94", "SB_T"}, FieldType::Integer},
@@ -48,19 +56,22 @@ constexpr SeasonStatistic battingStatistics[] = {
 };
 
 constexpr SeasonStatistic pitchingStatistics[] = {
-    {{"TEAM_97", "Team_96", "TEAM95", "TEAM_94", ""}, FieldType::Text},
-    {{"ERA_97a", "ERA_96", "ERA_95", "ERA_94", "ERA_TOT"}, FieldType::Real},
+    {{"TEAM_97", "Team_96", "TEAM95", "TEAM_94", ""}, FieldType::Text, FieldMeasure::Any},
+    {{"ERA_97a", "ERA_96", "ERA_95", "ERA_94", "ERA_TOT"}, FieldType::Real, FieldMeasure::Rate},
     {{"WIN_97", "WINS96", "WINS95", "WINS_94", "WINS_TOT"}, FieldType::Integer},
     {{"LOSS_97", "LOSSES96", "LOSSES95", "LOSSES_94", "LOSSES_TOT"}, FieldType::Integer},
     {{"STRKOUT_97", "SO96", "SO95", "SO_94", "SO_TOT"}, FieldType::Integer},
     {{"SAVE_97", "SV96", "SV95", "SV_94", "SV_TOT"}, FieldType::Integer},
-    {{"WHIP_97", "WHIP_96", "WHIP_95", "WHIP_94", "WHIP_TOT"}, FieldType::Real},
-    {{"INNGS_97", "IP96", "IP95", "IP_94", "IP_TOT"}, FieldType::Real},
+    {{"WHIP_97", "WHIP_96", "WHIP_95", "WHIP_94", "WHIP_TOT"}, FieldType::Real, FieldMeasure::Rate},
+    {{"INNGS_97", "IP96", "IP95", "IP_94", "IP_TOT"}, FieldType::Real, FieldMeasure::Innings},
     {{"HITSAGN_97", "HITS96", "HITS95", "HITS_94", "HITS_TOT"}, FieldType::Integer},
     {{"BB_97", "BB96", "BB95", "BB_94", "BB_TOT"}, FieldType::Integer},
     {{"ERUNS_97", "ER96", "ER95", "ER_94", "ER_TOT"}, FieldType::Integer},
     {{"RUNSALW_97", "RUNS96", "RUNS95", "RUNS_94", "RUNS_TOT"}, FieldType::Integer},
 };
+
+static_assert(std::size(battingStatistics) == TableSchema::BattingStatCount);
+static_assert(std::size(pitchingStatistics) == TableSchema::PitchingStatCount);
 
 // The season fields of a master table, season by season from 1997, then the
 // average line.
@@ -69,8 +80,9 @@ QVector<FieldDefinition> seasonFields(const SeasonStatistic (&statistics)[Count]
 {
     QVector<FieldDefinition> fields;
     const auto field = [](const SeasonStatistic &statistic, int season) {
-        return FieldDefinition{statistic.names[season], statistic.type,
-                               statistic.type == FieldType::Text ? clubWidth : 0};
+        FieldDefinition definition = measured(statistic.names[season], statistic.type, statistic.measure);
+        definition.width = statistic.type == FieldType::Text ? clubWidth : 0;
+        return definition;
     };
     for (int season = 0; season < SeasonCount; ++season)
         for (const SeasonStatistic &statistic : statistics)
@@ -93,7 +105,7 @@ TableDefinition hitters()
     table.fields += seasonFields(battingStatistics);
     // Games at each spot of the field in 1997.
     for (const char *spot : {"CF_97", "LF_97", "RF_97", "SS_97", "B2_97", "B3_97", "B1_97", "CT_97", "DH_97"})
-        table.fields << integer(spot);
+        table.fields << count(spot);
     return table;
 }
 
@@ -138,7 +150,7 @@ QVector<FieldDefinition> names()
 
 QVector<FieldDefinition> battingLine()
 {
-    return {real("Avg"), integer("AB"), integer("R"), integer("HR"), integer("RBI"), integer("SB")};
+    return {rate("Avg", FieldMeasure::Average), count("AB"), count("R"), count("HR"), count("RBI"), count("SB")};
 }
 
 QVector<TableDefinition> lists()
@@ -153,14 +165,15 @@ QVector<TableDefinition> lists()
         {"PROSPECT", names() + QVector<FieldDefinition>{club, age, level} + battingLine()
                          + QVector<FieldDefinition>{projection}},
         {"PITPROS", names()
-                        + QVector<FieldDefinition>{club, age, level, text("Throws", 1), integer("W"),
-                                                   integer("L"), real("IP"), real("ERA"), integer("SV"),
-                                                   integer("BB"), integer("SO"), projection}},
+                        + QVector<FieldDefinition>{club, age, level, text("Throws", 1), count("W"), count("L"),
+                                                   rate("IP", FieldMeasure::Innings), rate("ERA", FieldMeasure::Rate),
+                                                   count("SV"), count("BB"), count("SO"), projection}},
         {"BREAKOUT", names() + QVector<FieldDefinition>{club, age} + battingLine()
                          + QVector<FieldDefinition>{projection}},
         {"BREAKPIT", names()
-                         + QVector<FieldDefinition>{club, age, real("ERA"), real("IP"), integer("SO"), integer("W"),
-                                                    integer("L"), real("WHIP"), projection}},
+                         + QVector<FieldDefinition>{club, age, rate("ERA", FieldMeasure::Rate),
+                                                    rate("IP", FieldMeasure::Innings), count("SO"), count("W"),
+                                                    count("L"), rate("WHIP", FieldMeasure::Rate), projection}},
         {"BIGMOVES", {text("Move", 120), text("Result")}},
     };
 }
@@ -259,4 +272,14 @@ QStringList TableSchema::fixedValues(FieldValues values)
         break;
     }
     return {};
+}
+
+QString TableSchema::battingField(BattingStat statistic, int season)
+{
+    return QString::fromLatin1(battingStatistics[int(statistic)].names[season]);
+}
+
+QString TableSchema::pitchingField(PitchingStat statistic, int season)
+{
+    return QString::fromLatin1(pitchingStatistics[int(statistic)].names[season]);
 }

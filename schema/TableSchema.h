@@ -22,12 +22,22 @@ enum class FieldValues {
     BannerName,       // a team with a banner bitmap in the install folder
 };
 
+// What a number field measures, where that bounds its values.
+enum class FieldMeasure {
+    Any,
+    Count,      // a whole number of events: never below 0
+    Innings,    // box-score notation: 183.2 is 183 2/3 innings
+    Average,    // hits per at-bat: 0 to 1
+    Rate,       // ERA, WHIP: never below 0
+};
+
 struct FieldDefinition {
     QString name;
     FieldType type = FieldType::Text;
     int width = 0;            // text: at most this many characters; 0 = any length
     bool required = false;    // never empty: a screen keys on it
     FieldValues values = FieldValues::Any;
+    FieldMeasure measure = FieldMeasure::Any;
 
     // As declared in the table file: "INTEGER", "REAL", "VARCHAR(15)", "TEXT".
     QString declaredType() const;
@@ -60,7 +70,19 @@ struct TableDefinition {
     QVector<QPair<QString, QString>> columnDeclarations() const;
 };
 
+// The statistics the player tables keep for each season and, but for the
+// club, as the four-year line; in the order of the tables' fields.
+enum class BattingStat { Team, AtBats, Average, HomeRuns, Rbi, Steals, Runs, Hits, Doubles, Triples, Walks, Caught };
+enum class PitchingStat {
+    Team, Era, Wins, Losses, Strikeouts, Saves, Whip, Innings, Hits, Walks, EarnedRuns, Runs
+};
+
 namespace TableSchema {
+
+constexpr int BattingStatCount = int(BattingStat::Caught) + 1;
+constexpr int PitchingStatCount = int(PitchingStat::Runs) + 1;
+constexpr int SeasonCount = 4;                // 1997, 1996, 1995, 1994
+constexpr int FourYearLine = SeasonCount;     // the "season" of the average line
 
 // In the order the program's start-up opens them.
 const QVector<TableDefinition> &tables();
@@ -70,5 +92,9 @@ QStringList tableNames();
 // The values of a fixed list; empty for Any and for BannerName, whose values
 // are the banners that are installed.
 QStringList fixedValues(FieldValues values);
+// The field of a statistic in a season (0 for 1997 to 3 for 1994) or in the
+// four-year line (FourYearLine; empty for the club, which has none there).
+QString battingField(BattingStat statistic, int season);
+QString pitchingField(PitchingStat statistic, int season);
 
 }

@@ -13,6 +13,10 @@ struct Team {
     QString division;   // "East", "Central", "West"
 };
 
+// The 1998 team of a player without a club for 1998: it has a banner of its
+// own, and belongs to no league.
+constexpr char FreeAgentTeam[] = "Free Agent";
+
 const QVector<Team> &allTeams();
 // The club with that nickname, or null.
 const Team *teamByNickname(const QString &nickname);

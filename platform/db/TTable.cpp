@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/ReplacedFileCheck.h"
 #include "platform/db/TableConnection.h"
 
 #include <QLocale>
@@ -497,6 +498,7 @@ void TTable::Post()
             values << m_edit->values[c];
         }
     }
+    ReplacedFileCheck::refuseIfReplaced(*m_connection, m_filePath);
     // One transaction per record: all of it is written, or none.
     qint64 rowid = m_edit->rowid;
     try {

@@ -43,6 +43,8 @@ public:
 
     const QString &path() const { return m_path; }
     QSqlDatabase database() const;
+    // The engine's own connection, which Qt's driver opened.
+    sqlite3 *engine() const { return m_handle; }
 
     // The file's one table: its name, quoted, and its columns as declared.
     // Empty while a created file has no table yet.

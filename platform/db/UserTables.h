@@ -3,39 +3,45 @@
 #include <QString>
 #include <QStringList>
 
-// Where a user's tables lie. The install folder's Baseball/ is the shipped
-// season and is never written. Each user has a data folder,
-// $XDG_DATA_HOME/quillomet/ (by default ~/.local/share/quillomet/), whose
-// Baseball/ holds the tables that user changed or imported; such a copy is
-// read in place of the shipped table. A database folder chosen by the user
-// (--data) replaces both: every table is read and written there.
+// Where a user's tables lie, and how a program opens them. The install
+// folder's Baseball/ is the shipped season and is never written. Each user
+// has a data folder, $XDG_DATA_HOME/quillomet/ (by default
+// ~/.local/share/quillomet/), whose Baseball/ holds the tables that user
+// changed or imported; such a copy is read in place of the shipped table. A
+// database folder chosen by the user (--data) replaces both: every table is
+// read and written there.
 namespace UserTables {
 
-// The user's data folder and its Baseball/; both end with '/'.
+// The table the program writes, copied into the user's data folder the
+// first time the program starts for that user.
+inline const QString writtenTable = QStringLiteral("TEAMPLAT.DB");
+
+// The user's data folder and its Baseball/; both end with '/'. An absolute
+// $XDG_DATA_HOME, else $HOME/.local/share (a relative value is ignored, as
+// the XDG rules ask). A failure saying so when HOME is unset or relative.
 QString userDataFolder();
 QString userBaseballFolder();
+// For help texts: the folder, or why there is none.
+QString userBaseballFolderOrReason();
 // <installFolder>/Baseball/.
 QString shippedBaseballFolder(const QString &installFolder);
 
 // The folders the database `Baseball` is read from, first match wins: the
 // data folder alone when one is given, else the user's Baseball/ before the
-// shipped one.
+// shipped one (the shipped one alone when the user has no data folder).
 QStringList baseballFolders(const QString &installFolder, const QString &dataFolder = {});
+// How to start a league folder, for a user whose --data folder is not there.
+QString newFolderHint(const QString &installFolder, const QString &dataFolder);
 
-// Creates the user's Baseball/ when it is not there and checks that files
-// can be written in it. A failure naming the folder and the reason otherwise.
-void makeUserBaseballFolder();
-// Checks that files can be written in an existing folder (mode bits do not
-// tell a full disk, nor anything when running as root). A failure naming
-// the folder and the reason otherwise.
-void requireWritable(const QString &folder);
-
-// Gives the user a copy of a shipped table unless the user has one: copied
-// under a temporary name, then renamed, so that another instance never
-// opens half a file and never loses its copy to ours. A copy that is there
-// is kept as it is, damaged or not. Nothing is copied when the shipped table
-// is missing: opening the table reports that. A failure naming the file
-// when the copy cannot be made.
-void copyShippedTable(const QString &installFolder, const QString &tableName);
+// What a program does before it opens a table: points the alias `Baseball`
+// at the folders, takes the lock of the folder it writes as a reader (and
+// so mends an import a killed process left half done), and gets the written
+// table ready. When it cannot be written (a data folder that cannot be
+// created or written), the tables open read-only, edits are refused with the
+// reason, and the result is that reason; empty otherwise. A
+// failure when the data folder is missing or another program is changing
+// its tables. The lock is held until the next call, or the end of the
+// process.
+QString openDatabase(const QString &installFolder, const QString &dataFolder);
 
 }

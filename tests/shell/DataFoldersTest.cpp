@@ -11,11 +11,13 @@
 #include "platform/forms/TForm.h"
 #include "screens/cards/Tsecbase.h"
 #include "screens/teams/TForm2.h"
+#include "schema/TableSchema.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMap>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -179,6 +181,50 @@ private slots:
         const QString message = recorder.takeOne();
         QVERIFY2(message.contains(userTable()) && message.contains("not a database"), qPrintable(message));
         QCOMPARE(checksums(home->path()).value(userTable()), damagedSum);
+    }
+
+    // An import while the program has the tables open is refused, so the
+    // next lineup edit is saved in the file the program holds, which is
+    // still the table.
+    void anImportWhileTheProgramRunsIsRefused_data()
+    {
+        QTest::addColumn<bool>("leagueFolder");
+        QTest::newRow("the user's data folder") << false;
+        QTest::newRow("a league folder") << true;
+    }
+
+    void anImportWhileTheProgramRunsIsRefused()
+    {
+        QFETCH(bool, leagueFolder);
+        const QString league = home->filePath("league");
+        QVERIFY(QDir().mkpath(league));
+        for (const QString &file : QDir(install->baseballPath()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(install->baseballPath() + file, league + '/' + file));
+        setWritable(league, true);
+        MessageRecorder recorder;
+        QVERIFY(Startup::begin(install->path(), leagueFolder ? league : QString()));
+
+        QStringList fields;
+        for (const FieldDefinition &field : TableSchema::find("TEAMPLAT")->fields)
+            fields << '"' + field.name + '"';
+        QFile csv(home->filePath("TEAMPLAT.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(fields.join(',').toUtf8() + "\nBOSTON" + QByteArray(fields.size() - 1, ',') + '\n');
+        csv.close();
+        QProcess tool;
+        tool.start(TABLES_TOOL, QStringList{"import"} + (leagueFolder ? QStringList{"--data", league} : QStringList())
+                                    + QStringList{csv.fileName()});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 1);
+        const QString refusal = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(refusal.contains(QStringLiteral("are open in %1 (process %2): close %1 first.")
+                                      .arg(QCoreApplication::applicationName())
+                                      .arg(QCoreApplication::applicationPid())),
+                 qPrintable(refusal));
+
+        typeLeadOff(edited);
+        QCOMPARE(storedLeadOff(leagueFolder ? league + "/TEAMPLAT.DB" : userTable()), QVariant(edited));
+        QCOMPARE(recorder.messages, QStringList());
     }
 
     void aDataFolderHoldsEveryTable()

@@ -10,6 +10,7 @@
 #include "platform/controls/TDataSource.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/controls/TDBText.h"
+#include "platform/controls/TImage.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -328,6 +329,67 @@ private slots:
             }
         }
         QVERIFY(found);
+    }
+
+    // The databank's files in a folder, one command, then every position's
+    // card stepped from first to last, names searched, the free agent's
+    // banner, and the workbook listing him under neither league.
+    void aDatabankSeasonOnTheCardsAndInTheWorkbook()
+    {
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath("season");
+        copyFolder(demoBaseball(), folder);
+        const ToolRun converted =
+            runTool({"databank", "--data", folder, fixturePath("databank")}, scratch.filePath("home"));
+        QCOMPARE(converted.err, QString());
+
+        InstallFolder::setPath(installFolder());
+        Database::setAliasPath("Baseball", folder);
+        createCards();
+        const QList<QPair<QString, QStringList>> positions = {
+            {"C", {"Catcher Carl"}},           {"1B", {"Freeman Frank"}}, {"2B", {"O'Dallan Oscar"}},
+            {"SS", {"Rookie Roy"}},            {"OF", {"Trader Tom", "Twoway Ted"}}, {"DH", {"Designer Dave"}},
+            {"SP", {"Batter Bart", "Thirds Theo"}}, {"RP", {"Peñalosa Pedro", "Twoway Ted", "Zero Zeb"}},
+        };
+        for (const auto &[code, expected] : positions) {
+            PlayerCard *c = card(code.endsWith('P') ? "starters" : "secbase");
+            open(c, code);
+            QStringList shown{player(c)};
+            for (int step = 0; step < 10 && !c->findChild<TDataSource *>("DataSource1")->DataSet()->Eof(); ++step) {
+                c->DBNavigator1->button(TDBNavigator::nbNext)->click();
+                if (player(c) != shown.last())
+                    shown << player(c);
+            }
+            QCOMPARE(shown, expected);
+            // Closed, so that no card of a position it does not show comes back to the front.
+            c->Close();
+        }
+        QCOMPARE(recorder->messages, QStringList());
+
+        PlayerCard *pitchers = card("starters");
+        open(pitchers, "RP");
+        search(pitchers, "PEÑA");
+        QCOMPARE(player(pitchers), "Peñalosa Pedro");
+        PlayerCard *hitters = card("secbase");
+        open(hitters, "1B");
+        search(hitters, "free");
+        QCOMPARE(player(hitters), "Freeman Frank");
+        QCOMPARE(hitters->Image2->Picture().convertToFormat(QImage::Format_RGB32),
+                 QImage(installFolder() + "/Free Agent.bmp").convertToFormat(QImage::Format_RGB32));
+        saveScreenshot(hitters->client(), "own-season-free-agent");
+
+        const QString workbook = scratch.filePath("Draftday.xls");
+        QCOMPARE(runTool({"workbook", "--data", folder, workbook}, scratch.filePath("home")).status, 0);
+        QString block;
+        QStringList firstBasemen;
+        for (const QJsonValue row : readWorkbook(workbook)["1B"].toArray()) {
+            const QString first = row.toArray().isEmpty() ? QString() : row[0].toString();
+            if (first.endsWith("LEAGUE") || first == "FREE AGENTS")
+                block = first;
+            else if (!block.isEmpty() && !first.isEmpty() && first != "Last Name")
+                firstBasemen << block + ": " + first + ", " + row[2].toString();
+        }
+        QCOMPARE(firstBasemen, QStringList{"FREE AGENTS: Freeman, Free Agent"});
     }
 
     // The workbook lists names as people write them in the cards' order.

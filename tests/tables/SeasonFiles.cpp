@@ -1,6 +1,7 @@
 #include "SeasonFiles.h"
 
 #include "schema/TableSchema.h"
+#include "platform/db/FolderLock.h"
 #include "tools/tables/CsvReader.h"
 
 #include <QBuffer>
@@ -13,7 +14,8 @@ namespace SeasonFiles {
 
 QString installFolder() { return qEnvironmentVariable("QUILLOMET_TEST_SHARE"); }
 QString demoBaseball() { return installFolder() + "/Baseball"; }
-QByteArray fixture(const QString &name) { return read(QStringLiteral(TABLES_FIXTURE_DIR "/") + name); }
+QString fixturePath(const QString &name) { return QStringLiteral(TABLES_FIXTURE_DIR "/") + name; }
+QByteArray fixture(const QString &name) { return read(fixturePath(name)); }
 
 QByteArray csv(const QString &table, const QList<Record> &records, const QStringList &header)
 {
@@ -84,7 +86,10 @@ QByteArray read(const QString &path)
 QMap<QString, QByteArray> contents(const QString &folder)
 {
     QMap<QString, QByteArray> files;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    // The folder's lock file stays once a program has taken the lock.
+    names.removeAll(FolderLock::fileName);
+    for (const QString &name : std::as_const(names))
         files.insert(name, QFileInfo(QDir(folder).filePath(name)).isDir() ? QByteArray("(folder)")
                                                                           : read(QDir(folder).filePath(name)));
     return files;
@@ -98,13 +103,25 @@ void copyFolder(const QString &from, const QString &to)
             qFatal("cannot copy %s", qPrintable(name));
 }
 
-ToolRun runTool(const QStringList &arguments, const QString &dataHome)
+QProcessEnvironment toolEnvironment(const QString &dataHome)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", dataHome);
+    return environment;
+}
+
+QString toolProgram() { return QStringLiteral(TABLES_TOOL); }
+
+ToolRun runTool(const QStringList &arguments, const QString &dataHome)
+{
+    return runTool(arguments, toolEnvironment(dataHome));
+}
+
+ToolRun runTool(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TABLES_TOOL), arguments);
+    process.start(toolProgram(), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         qFatal("quillomet-tables did not finish: %s", qPrintable(arguments.join(' ')));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),

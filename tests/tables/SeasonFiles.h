@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ namespace SeasonFiles {
 QString installFolder();   // the build's share folder: the demo season and its banners
 QString demoBaseball();
 QByteArray fixture(const QString &name);
+QString fixturePath(const QString &name);   // a file or folder among the fixtures
 
 // One record of a CSV file: field name -> the field exactly as written in the file.
 using Record = QMap<QString, QByteArray>;
@@ -28,7 +30,8 @@ QByteArray widened(const QString &table, const QByteArray &partialCsv);
 
 void write(const QString &path, const QByteArray &bytes);
 QByteArray read(const QString &path);
-// Every file in a folder, hidden ones too, with its bytes.
+// Every file in a folder, hidden ones too, with its bytes; the lock file
+// left out.
 QMap<QString, QByteArray> contents(const QString &folder);
 void copyFolder(const QString &from, const QString &to);
 
@@ -37,7 +40,13 @@ struct ToolRun {
     QString out;
     QString err;
 };
-// Runs quillomet-tables with $XDG_DATA_HOME at dataHome.
+// The environment of a run of quillomet-tables: this one, with
+// $XDG_DATA_HOME at dataHome.
+QProcessEnvironment toolEnvironment(const QString &dataHome);
+// Runs quillomet-tables with $XDG_DATA_HOME at dataHome, or in the given environment.
 ToolRun runTool(const QStringList &arguments, const QString &dataHome);
+ToolRun runTool(const QStringList &arguments, const QProcessEnvironment &environment);
+// The program itself, for a test that starts it.
+QString toolProgram();
 
 }

@@ -11,6 +11,7 @@
 #include "tools/tables/ValueRules.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,21 +119,22 @@ private slots:
         }
     }
 
+    // The four-year ERA: a real the import holds to no count of its row.
     void exportWritesEveryRealSoThatItReadsBack()
     {
         const double awkward[] = {0.1 + 0.2, 1.0 / 3, 4.5, 1e-7, 123456789.125};
         QStringList statements;
         for (const double value : awkward)
-            statements << QString("UPDATE BTRMAST SET BATAVG_97 = %1 WHERE rowid = (SELECT MIN(rowid) FROM BTRMAST)")
+            statements << QString("UPDATE PITMAST SET ERA_TOT = %1 WHERE rowid = (SELECT MIN(rowid) FROM PITMAST)")
                               .arg(value, 0, 'g', 17);
         for (const QString &statement : statements) {
-            runSql(work + "/BTRMAST.DB", {statement});
-            QCOMPARE(runTool({"export", "--data", work, path("out"), "BTRMAST"}, dataHome).status, 0);
+            runSql(work + "/PITMAST.DB", {statement});
+            QCOMPARE(runTool({"export", "--data", work, path("out"), "PITMAST"}, dataHome).status, 0);
             const QString again = path("again");
             QDir().mkpath(again);
-            QCOMPARE(runTool({"import", "--data", again, path("out/BTRMAST.csv")}, dataHome).status, 0);
-            QCOMPARE(firstValue(again + "/BTRMAST.DB", "SELECT BATAVG_97 FROM BTRMAST ORDER BY rowid LIMIT 1"),
-                     firstValue(work + "/BTRMAST.DB", "SELECT BATAVG_97 FROM BTRMAST ORDER BY rowid LIMIT 1"));
+            QCOMPARE(runTool({"import", "--data", again, path("out/PITMAST.csv")}, dataHome).status, 0);
+            QCOMPARE(firstValue(again + "/PITMAST.DB", "SELECT ERA_TOT FROM PITMAST ORDER BY rowid LIMIT 1"),
+                     firstValue(work + "/PITMAST.DB", "SELECT ERA_TOT FROM PITMAST ORDER BY rowid LIMIT 1"));
         }
     }
 
@@ -188,6 +190,37 @@ private slots:
         QTest::newRow("a team key no button shows") << "TEAMPLAT.csv" << csv("TEAMPLAT", {{{"Team", "Boston"}}})
                                                     << "TEAMPLAT.csv:2: Team: 'Boston' is not the key of a team button; "
                                                        "expected one of: BALTIMORE, BOSTON, NEW YORK(A),";
+        const auto pitchers = [](const Record &changes) {
+            Record record = {{"LAST_NM_97", "Cone"}, {"POS_97", "SP"}, {"TEAM_98", "Mets"}};
+            record.insert(changes);
+            return csv("PITMAST", {record});
+        };
+        QTest::newRow("innings of a half") << "PITMAST.csv" << pitchers({{"INNGS_97", "123.5"}})
+                                           << "PITMAST.csv:2: INNGS_97: '123.5' is not innings in box-score notation: "
+                                              "the figure after the point counts thirds, so it is 0, 1 or 2";
+        QTest::newRow("innings as a fraction") << "PITMAST.csv" << pitchers({{"IP_TOT", "123.333333"}})
+                                               << "PITMAST.csv:2: IP_TOT: '123.333333' is not innings in box-score";
+        QTest::newRow("a count below 0") << "BTRMAST.csv" << hitters({hitter({{"ATBATS_97", "-5"}})})
+                                         << "BTRMAST.csv:2: ATBATS_97: '-5' is below 0: a count never is";
+        QTest::newRow("an average above 1") << "BTRMAST.csv" << hitters({hitter({{"BATAVG_97", "1.5"}})})
+                                            << "BTRMAST.csv:2: BATAVG_97: '1.5' is out of range: an average is between "
+                                               "0 and 1";
+        QTest::newRow("an average its own counts contradict")
+            << "BTRMAST.csv" << hitters({hitter({{"ATBATS_97", "200"}, {"HITS_97", "50"}, {"BATAVG_97", "0.35"}})})
+            << "BTRMAST.csv:2: BATAVG_97: '0.35' is not HITS_97 / ATBATS_97 (50 / 200 = 0.250 to 3 places)";
+        QTest::newRow("an ERA its own counts contradict")
+            << "PITMAST.csv" << pitchers({{"ERUNS_97", "50"}, {"INNGS_97", "150.1"}, {"ERA_97a", "4.5"}})
+            << "PITMAST.csv:2: ERA_97a: '4.5' is not 9 × ERUNS_97 / INNGS_97 (9 × 50 / 150.1 = 2.99 to 2 places)";
+        QTest::newRow("an ERA below 0")
+            << "PITMAST.csv"
+            << pitchers({{"HITS96", "150"}, {"BB96", "40"}, {"IP96", "150.1"}, {"WHIP_96", "1.3"}, {"ERA_96", "-1"}})
+            << "PITMAST.csv:2: ERA_96: '-1' is below 0: an ERA or a WHIP never is";
+        QTest::newRow("a WHIP its own counts contradict, alone")
+            << "PITMAST.csv" << pitchers({{"HITS96", "150"}, {"BB96", "40"}, {"IP96", "150.1"}, {"WHIP_96", "1.3"}})
+            << "PITMAST.csv:2: WHIP_96: '1.3' is not (HITS96 + BB96) / IP96 ((150 + 40) / 150.1 = 1.26 to 2 places)";
+        QTest::newRow("a hitter table without a player")
+            << "BTRMAST.csv" << hitters({}) << "BTRMAST.csv: holds no player: every card of BTRMAST needs at least one "
+                                                "to show";
         QTest::newRow("lines of a quoted field count")
             << "BTRMAST.csv"
             << hitters({hitter({{"WRITE_UPS", "\"one\r\ntwo\nthree\""}}), hitter({{"AGE", "x"}})})
@@ -214,8 +247,15 @@ private slots:
                                            "fields (LST_NM_97, FRST_NM_97, POS_97, ...)";
         QTest::newRow("separated by semicolons") << "BTRMAST.csv" << QByteArray(header).replace(',', ';') + "\r\n"
                                                  << "BTRMAST.csv:1: not a CSV file of BTRMAST: the first line names none "
-                                                    "of its fields (LST_NM_97, FRST_NM_97, POS_97, ...); its fields are "
-                                                    "separated by ';', not by commas";
+                                                    "of its fields (LST_NM_97, FRST_NM_97, POS_97, ...); fields are "
+                                                    "separated by commas, not semicolons";
+        QTest::newRow("separated by semicolons, names quoted")
+            << "BTRMAST.csv" << '"' + QByteArray(header).replace(',', "\";\"") + "\"\r\n"
+            << "BTRMAST.csv:1: fields are separated by commas, not semicolons";
+        QTest::newRow("a plus and a minus") << "BTRMAST.csv" << hitters({hitter({{"AGE", "+-5"}})})
+                                            << "BTRMAST.csv:2: AGE: '+-5' is not a whole number";
+        QTest::newRow("control characters") << "BTRMAST.csv" << hitters({hitter({{"AGE", "\x1b]0;x\x07\xc2\x9b"}})})
+                                            << "BTRMAST.csv:2: AGE: '\\x1b]0;x\\x07\\x9b' is not a whole number";
     }
 
     void importRefusesBadData()
@@ -232,16 +272,35 @@ private slots:
                              [&](const QString &problem) { return problem.startsWith(path(expected)); }),
                  qPrintable(problems.join('\n')));
         QVERIFY(contents(work) == before);
+        // Nothing from the file reaches a terminal as a control character.
+        for (const QString &problem : problems)
+            QVERIFY(std::none_of(problem.begin(), problem.end(),
+                                 [](QChar c) { return c.category() == QChar::Other_Control; }));
+    }
+
+    void importStopsAfterTwentyProblems_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("last");
+        QList<Record> records;
+        for (int i = 0; i < 30; ++i)
+            records << hitter({{"AGE", "old"}});
+        QTest::newRow("in the records") << csv("BTRMAST", records)
+                                        << ": stopped after 20 problems; the rest was not checked";
+        QByteArray columns = hitterHeader();
+        for (int i = 0; i < 400000; ++i)
+            columns += ",X" + QByteArray::number(i);
+        QTest::newRow("in the header") << columns + "\r\n"
+                                       << ":1: stopped after 20 problems; the rest was not checked";
     }
 
     void importStopsAfterTwentyProblems()
     {
-        QList<Record> records;
-        for (int i = 0; i < 30; ++i)
-            records << hitter({{"AGE", "old"}});
-        const QStringList problems = import({csvFile("BTRMAST.csv", csv("BTRMAST", records))});
+        QFETCH(QByteArray, content);
+        QFETCH(QString, last);
+        const QStringList problems = import({csvFile("BTRMAST.csv", content)});
         QCOMPARE(problems.size(), TableImport::MaxProblemsPerFile + 1);
-        QCOMPARE(problems.last(), path("BTRMAST.csv") + ": stopped after 20 problems; the rest was not checked");
+        QCOMPARE(problems.last(), path("BTRMAST.csv") + last);
     }
 
     // What spreadsheets write: all of it reads as the same record.
@@ -254,7 +313,12 @@ private slots:
         QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + record << false;
         QTest::newRow("LF") << QByteArray(record).replace("\r\n", "\n") << false;
         QTest::newRow("no line end at the end") << record.chopped(2) << false;
+        QTest::newRow("a write-up of 2 MiB")
+            << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"WRITE_UPS", "\"" + QByteArray(2 << 20, 'w') + "\""}})})
+            << false;
         QTest::newRow("windows-1252") << QByteArray(record).replace("Peña", "Pe\xF1" "a") << true;
+        QTest::newRow("an accent as a combining character") << QByteArray(record).replace("Peña", "Pen\xCC\x83" "a")
+                                                            << false;
         QTest::newRow("quoted and padded numbers, blank lines")
             << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"AGE", "\" 30 \""}, {"BATAVG_97", "+0.287"}})}) + "\r\n\r\n"
             << false;
@@ -301,6 +365,29 @@ private slots:
         QVERIFY(contents(work) == before);
     }
 
+    // A program killed while it wrote a table leaves SQLite's journal beside
+    // it; played into the new table it would damage it. The old table takes
+    // its journal back before it is replaced.
+    void aJournalLeftBesideATableStaysWithTheOldFile()
+    {
+        const QString table = work + "/TEAMPLAT.DB";
+        {
+            TableConnection connection(table, TableConnection::Mode::ReadWrite);
+            connection.run("PRAGMA cache_size = 1");
+            connection.begin();
+            connection.run("UPDATE TEAMPLAT SET Hitting = hex(randomblob(3000))");
+            QVERIFY(QFile::copy(table + "-journal", path("journal")));
+            connection.rollback();
+        }
+        QVERIFY(QFile::copy(path("journal"), table + "-journal"));   // as a killed writer leaves it
+
+        QCOMPARE(import({csvFile("TEAMPLAT.csv", csv("TEAMPLAT", {{{"Team", "BOSTON"}, {"Hitting", "New"}}}))}),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(table + "-journal"));
+        QCOMPARE(firstValue(table, "PRAGMA integrity_check"), QVariant("ok"));
+        QCOMPARE(firstValue(table, "SELECT Hitting FROM TEAMPLAT"), QVariant("New"));
+    }
+
     // Each problem the screens would meet, as check reports it; the cards
     // still step on a table without its index.
     void checkFindsWhatTheScreensWouldMeet_data()
@@ -343,6 +430,16 @@ private slots:
             << QStringList{"Team: not the table's key: nothing keeps a team from being given twice",
                            "row 5: Team: 'BOSTON' is given twice (first at row 3): the screen would show only one of "
                            "them"};
+        QTest::newRow("an average its counts contradict")
+            << "BTRMAST.DB"
+            << QStringList{"UPDATE BTRMAST SET ATBATS_97 = 200, HITS_97 = 50, BATAVG_97 = 0.35 WHERE rowid = 3"}
+            << QStringList{"row 3: BATAVG_97: '0.35' is not HITS_97 / ATBATS_97 (50 / 200 = 0.250 to 3 places)"};
+        QTest::newRow("innings of a half")
+            << "PITMAST.DB" << QStringList{"UPDATE PITMAST SET IP96 = 123.5 WHERE rowid = 2"}
+            << QStringList{"row 2: IP96: '123.5' is not innings in box-score notation: the figure after the point "
+                           "counts thirds, so it is 0, 1 or 2 (183.2 is 183 2/3 innings)"};
+        QTest::newRow("no player") << "PITMAST.DB" << QStringList{"DELETE FROM PITMAST"}
+                                   << QStringList{"holds no player: every card of PITMAST needs at least one to show"};
         QTest::newRow("not a database") << "TOP98.DB" << QStringList{"garbage"} << QStringList{"not a database"};
     }
 
@@ -380,6 +477,30 @@ private slots:
         }
     }
 
+    // Lineup cards and lists of another season: check warns about each name
+    // no card holds, and still calls the tables sound.
+    void checkWarnsAboutNamesNoCardHolds()
+    {
+        QCOMPARE(import({csvFile("BTRMAST.csv", csv("BTRMAST", {hitter({{"LST_NM_97", "Mine"}})}))}), QStringList());
+        const ToolRun run = runTool({"check", "--data", work}, dataHome);
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.trimmed().split('\n');
+        const QStringList warnings = lines.filter(QRegularExpression("^warning: "));
+        QVERIFY(warnings.size() > 30);
+        QVERIFY(warnings.filter(QRegularExpression("^warning: " + QRegularExpression::escape(work)
+                                                   + "/TEAMPLAT.DB: BALTIMORE: One: '.+' is no player of BTRMAST or "
+                                                     "PITMAST$"))
+                    .size()
+                == 1);
+        QVERIFY(warnings.filter("TEAMPLAT.DB: BALTIMORE: SP1:").isEmpty());   // the pitchers are still there
+        QVERIFY(!warnings.filter(QRegularExpression("/BREAKOUT.DB: row 1: '.+' is no player")).isEmpty());
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"All nine tables are sound.",
+                              QString("%1 warnings: names the lineup cards or the lists show that no player card "
+                                      "holds.")
+                                  .arg(warnings.size())}));
+    }
+
     void theCommandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -410,7 +531,8 @@ private slots:
                                            << "quillomet-tables: reset works on your data folder only; it takes no "
                                               "--data";
         QTest::newRow("a missing data folder") << QStringList{"check", "--data", "/nowhere"} << 2
-                                               << "quillomet-tables: --data /nowhere: no such folder";
+                                               << "quillomet-tables: --data /nowhere: no such folder. To start a league "
+                                                  "folder, copy the nine tables into it:";
         QTest::newRow("the demo season checked") << QStringList{"check", "--data", "@demo"} << 0
                                                  << "All nine tables are sound.";
         QTest::newRow("a file that cannot be read") << QStringList{"import", "--data", "@work", "/nowhere/BTRMAST.csv"}

@@ -114,19 +114,22 @@ SheetReadBack sheetNamed(const QJsonObject &book, const QString &name)
     return SheetReadBack({});
 }
 
-// The player tables of a small season, with the columns the workbook reads.
-// One column uses other capitals than the name the builder asks for.
+// The player tables of a small season, with the columns the workbook reads
+// (for the values too: ages, the 1995 season, games at each position). One
+// column uses other capitals than the name the builder asks for.
 const QStringList textColumns = {"FRST_NM_97", "POS_97", "TEAM_98"};
 const QStringList hitterColumns = {
     "LST_NM_97", "FRST_NM_97", "POS_97", "TEAM_98", "ATBATS_97", "BATAVG_97", "HRS_97",
     "RBI_97", "STOLEN_97", "RUNS_97", "HITS_97", "DOUBLES_97", "TRIPLES_97", "WALKS_97",
     "CAUGHT_97", "AB_96", "Newavg 96", "HR_96", "RBI_96", "SB_96", "R_96", "H_96", "2B_96",
-    "3B_96", "BB_96", "CS_96"};
+    "3B_96", "BB_96", "CS_96", "AGE", "AB_95", "Hits_95", "2b_95", "3B_95", "HR_95", "Runs_95",
+    "RBI_95", "SB_95", "CS_95", "BB_95", "CT_97", "B1_97", "B2_97", "B3_97", "SS_97", "LF_97",
+    "CF_97", "RF_97"};
 const QStringList pitcherColumns = {
     "LAST_NM_97", "FRST_NM_97", "POS_97", "TEAM_98", "ERA_97a", "WIN_97", "LOSS_97",
     "STRKOUT_97", "SAVE_97", "WHIP_97", "INNGS_97", "HITSAGN_97", "BB_97", "ERUNS_97",
     "RUNSALW_97", "ERA_96", "WINS96", "LOSSES96", "SO96", "SV96", "WHIP_96", "IP96", "HITS96",
-    "BB96", "ER96", "RUNS96"};
+    "BB96", "ER96", "RUNS96", "AGE", "IP95", "HITS95", "BB95", "ER95", "SO95", "WINS95", "SV95"};
 
 QVariantMap player(const QString &lastNameField, const QString &last, const QString &first,
                    const QString &position, const QVariant &team, QVariantMap stats = {})
@@ -205,6 +208,8 @@ void writeFixtureSeason(const QString &installFolder)
 }
 
 const QStringList positionSheets = {"C", "1B", "2B", "3B", "SS", "OF", "DH", "SP", "RP"};
+const QStringList valueSheets = {"1998 Hitters", "1998 C",  "1998 1B", "1998 2B",
+                                 "1998 3B",      "1998 SS", "1998 OF", "1998 Pitchers"};
 
 QByteArray sampleBytes(qsizetype size)
 {
@@ -246,7 +251,7 @@ private slots:
     void sheetNameRefused_data();
     void sheetNameRefused();
 
-    void draftdayHasOneSheetPerPosition();
+    void draftdayHasPositionAndValueSheets();
     void draftdayGroupsPlayersByLeague_data();
     void draftdayGroupsPlayersByLeague();
     void draftdayShowsTableValues_data();
@@ -500,11 +505,14 @@ void WorkbookTest::sheetNameRefused()
     QCOMPARE(workbook.sheets().size(), std::size_t(1));
 }
 
-void WorkbookTest::draftdayHasOneSheetPerPosition()
+void WorkbookTest::draftdayHasPositionAndValueSheets()
 {
     REQUIRE_READER();
     QCOMPARE(m_draftday.value("biffVersion").toInt(), 50);
-    QCOMPARE(sheetNames(m_draftday), positionSheets);
+    QCOMPARE(sheetNames(m_draftday), positionSheets + valueSheets);
+    // Too few players for the standard league: each value sheet says so.
+    for (const QString &name : valueSheets)
+        QVERIFY(sheetNamed(m_draftday, name).cell(1, 0).toString().startsWith("No values: the tables are too small"));
 }
 
 void WorkbookTest::draftdayGroupsPlayersByLeague_data()
@@ -663,7 +671,7 @@ void WorkbookTest::toolWritesDraftday()
 
     const ReadBack book = readBack("cells", folder.filePath("Draftday.xls"));
     QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
-    QCOMPARE(sheetNames(book.json), positionSheets);
+    QCOMPARE(sheetNames(book.json), positionSheets + valueSheets);
 }
 
 void WorkbookTest::toolReportsFailure()

@@ -6,15 +6,23 @@ CsvReader::CsvReader(QIODevice &device) : m_device(device) {}
 
 CsvReader::Line CsvReader::appendLine()
 {
-    // Into one buffer kept for the whole file: a line read into a new array
-    // would cost an allocation of the largest size each time.
-    if (m_lineBuffer.size() < MaxRecordBytes + 2)
-        m_lineBuffer.resize(MaxRecordBytes + 2);
-    const qint64 length = m_device.readLine(m_lineBuffer.data(), m_lineBuffer.size());
-    if (length <= 0)
+    // In chunks of one buffer kept for the whole file: a line read into a new
+    // array would cost an allocation of the largest size each time.
+    constexpr qint64 chunkBytes = 1 << 16;
+    if (m_chunk.size() < chunkBytes)
+        m_chunk.resize(chunkBytes);
+    const qsizetype before = m_text.size();
+    for (;;) {
+        const qint64 length = m_device.readLine(m_chunk.data(), chunkBytes);
+        if (length <= 0)
+            break;
+        m_bytesRead += length;
+        m_text.append(m_chunk.constData(), length);
+        if (m_chunk[length - 1] == '\n' || m_text.size() > MaxRecordBytes)
+            break;
+    }
+    if (m_text.size() == before)
         return Line::End;
-    m_bytesRead += length;
-    m_text.append(m_lineBuffer.constData(), length);
     ++m_nextLine;
     return m_text.size() > MaxRecordBytes ? Line::TooLong : Line::Appended;
 }
@@ -49,7 +57,7 @@ CsvReader::Result CsvReader::next()
     } while (m_text == "\n" || m_text == "\r\n");
     // What follows a line of a megabyte is not worth reading as records.
     if (line == Line::TooLong)
-        return fail(-1, QStringLiteral("a line longer than 1 MiB: this is no CSV text"), true);
+        return fail(-1, QStringLiteral("a line longer than 64 MiB: this is no CSV text"), true);
 
     qsizetype pos = 0;
     for (;;) {
@@ -78,7 +86,7 @@ CsvReader::Result CsvReader::next()
                 case Line::End:
                     return fail(index, QStringLiteral("a quoted field is not closed"), true);
                 case Line::TooLong:
-                    return fail(index, QStringLiteral("the record is longer than 1 MiB: a quoted field is "
+                    return fail(index, QStringLiteral("the record is longer than 64 MiB: a quoted field is "
                                                       "probably not closed"), true);
                 }
             }
@@ -106,6 +114,8 @@ CsvReader::Result CsvReader::next()
             ++pos;
             continue;
         }
+        if (m_text[pos] == ';')
+            return fail(index, QStringLiteral("fields are separated by commas, not semicolons"));
         return fail(index, quoted ? QStringLiteral("text after the closing quote: put the whole field in quotes "
                                                    "and double the quotes inside it")
                                   : QStringLiteral("a carriage return inside a line"));

@@ -17,8 +17,9 @@ class QIODevice;
 // which the messages need.
 class CsvReader {
 public:
-    // A record longer than this is taken for a quote that was never closed.
-    static constexpr qsizetype MaxRecordBytes = 1 << 20;
+    // A record longer than this is taken for a quote that was never closed:
+    // far above any write-up, yet a bound on the memory one record takes.
+    static constexpr qsizetype MaxRecordBytes = qsizetype(64) << 20;
 
     explicit CsvReader(QIODevice &device);
 
@@ -43,7 +44,7 @@ private:
     Result fail(int field, const QString &reason, bool lastRecord = false);
 
     QIODevice &m_device;
-    QByteArray m_lineBuffer;  // what one read of a line fills
+    QByteArray m_chunk;       // what one read of (part of) a line fills
     QByteArray m_text;        // the raw lines of the record being read
     QByteArray m_values;      // its fields, unquoted, one after the other
     QVector<qsizetype> m_ends;

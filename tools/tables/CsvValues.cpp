@@ -32,8 +32,13 @@ QByteArrayView trimmed(QByteArrayView bytes)
 template <typename Number>
 bool parseNumber(QByteArrayView bytes, Number &number)
 {
-    if (!bytes.isEmpty() && bytes.front() == '+')
+    // A plus sign, as spreadsheets write it; from_chars takes the minus
+    // itself, so "+-5" must not reach it as "-5".
+    if (!bytes.isEmpty() && bytes.front() == '+') {
         bytes = bytes.sliced(1);
+        if (!bytes.isEmpty() && (bytes.front() == '-' || bytes.front() == '+'))
+            return false;
+    }
     const char *end = bytes.data() + bytes.size();
     const auto [stop, error] = std::from_chars(bytes.data(), end, number);
     return error == std::errc() && stop == end;
@@ -84,7 +89,20 @@ bool append(QByteArray &line, const QVariant &value)
     }
 }
 
-QString quoted(const QString &text) { return '\'' + Failure::quote(text, 40) + '\''; }
+QString quoted(const QString &text) { return '\'' + visible(Failure::quote(text, 40)) + '\''; }
+
+QString visible(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 QString read(const FieldDefinition &field, QByteArrayView bytes, bool quotedField, TextDecoder &decoder, QVariant &value)
 {
@@ -99,7 +117,9 @@ QString read(const FieldDefinition &field, QByteArrayView bytes, bool quotedFiel
         if (!decoder.decode(bytes, text))
             return QStringLiteral("not text in the file's encoding (for a file saved by an older spreadsheet, try "
                                   "--encoding windows-1252)");
-        value = text;
+        // Composed (NFC), so that an accent written as a combining character
+        // is stored, counted and found as the one letter it shows.
+        value = text.normalized(QString::NormalizationForm_C);
         return {};
     }
 

@@ -19,11 +19,16 @@ namespace CsvValues {
 bool append(QByteArray &line, const QVariant &value);
 void appendText(QByteArray &line, QByteArrayView utf8);
 
-// The value of a CSV field for a field of the table; an empty string when it
-// is sound, else the reason it is not.
+// The value of a CSV field for a field of the table, a text composed
+// (Unicode NFC); an empty string when it is sound, else the reason it is not.
 QString read(const FieldDefinition &field, QByteArrayView bytes, bool quoted, TextDecoder &decoder, QVariant &value);
 
-// A value as messages quote it: in single quotes, long ones cut.
+// A value as messages quote it: in single quotes, long ones cut, control
+// characters escaped.
 QString quoted(const QString &text);
+// A text as a terminal may show it: each control character written as
+// \x1b, so that text from a file can neither move the cursor, clear the
+// screen nor retitle the window.
+QString visible(const QString &text);
 
 }

@@ -173,10 +173,12 @@ QStringList TableCheck::check(const TableDefinition &definition, const QString &
         ValueRules rules(definition, m_banners);
         int valueProblems = 0;
         qint64 row = 0;
+        QVector<QVariant> values(definition.fields.size());   // by field; a missing field stays null
         eachRow(table, "SELECT " + stored.join(", ") + " FROM " + table.table(), [&](const QSqlQuery &query) {
             ++row;
             if (valueProblems >= MaxValueProblems)
                 return;
+            const int problemsBefore = valueProblems;
             const auto report = [&](int field, const QString &reason) {
                 problems.add(QStringLiteral("row %1: %2").arg(row).arg(definition.fields[field].name), reason);
                 ++valueProblems;
@@ -184,6 +186,7 @@ QStringList TableCheck::check(const TableDefinition &definition, const QString &
             for (int i = 0; i < present.size(); ++i) {
                 const int field = present[i];
                 const QVariant value = query.value(i);
+                values[field] = value;
                 const bool number = definition.fields[field].type != FieldType::Text;
                 if (number && !value.isNull() && value.typeId() != QMetaType::LongLong && value.typeId() != QMetaType::Double)
                     report(field, QStringLiteral("%1 is not a number").arg(CsvValues::quoted(value.toString())));
@@ -194,9 +197,14 @@ QStringList TableCheck::check(const TableDefinition &definition, const QString &
                         !repeated.isEmpty())
                         report(field, repeated);
             }
+            if (valueProblems == problemsBefore)
+                for (const ValueRules::FieldProblem &contradiction : rules.recordProblems(values))
+                    report(contradiction.field, contradiction.reason);
         });
         if (valueProblems >= MaxValueProblems)
             problems.add({}, QStringLiteral("stopped after %1 problems in its values").arg(valueProblems));
+        if (const QString reason = rules.tableProblem(row); !reason.isEmpty())
+            problems.add({}, reason);
         return problems.take();
     } catch (const Failure &failure) {
         return {failure.text()};

@@ -3,6 +3,7 @@
 #include "schema/TableFile.h"
 #include "schema/TableSchema.h"
 #include "platform/Failure.h"
+#include "platform/db/TableSwap.h"
 #include "tools/tables/CsvReader.h"
 #include "tools/tables/CsvValues.h"
 #include "tools/tables/ValueRules.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,25 +29,49 @@ constexpr int ProgressEvery = 4096;   // records
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// Written to the disk before it is put in place, so that a crash after the
-// rename never leaves a table half there.
-void syncFile(const QString &path)
+// What a path is when it is not a regular file.
+QString kindOf(mode_t mode)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
-        throw Failure(QStringLiteral("Cannot write %1 to the disk: %2").arg(QDir::toNativeSeparators(path), systemError()));
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
 }
 
-// The renames in a folder last only once the folder itself is written.
-void syncFolder(const QString &folder)
+// Opens a CSV file, a regular file only: reading a FIFO or a device could
+// wait forever or never end. Opened without waiting and checked on the open
+// file itself, so nothing can be put in its place in between. The reason
+// when it cannot be read.
+QString openRegularFile(const QString &path, QFile &file)
 {
-    const int descriptor = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return "cannot be read: " + systemError();
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const QString kind = kindOf(status.st_mode);
         ::close(descriptor);
+        return QStringLiteral("%1, not a file: give the CSV file itself").arg(kind);
     }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return "cannot be read: " + file.errorString();
+    }
+    return {};
+}
+
+// Written to the disk before it is put in place, so that a crash after the
+// swap never leaves a table half there. False with errno set otherwise.
+bool syncFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
 }
 
 QString fieldList(const TableDefinition &table, int count)
@@ -60,7 +86,7 @@ QString fieldList(const TableDefinition &table, int count)
 
 TableImport::TableImport(ImportSettings settings) : m_settings(std::move(settings)) {}
 
-TableImport::~TableImport() { removeStaged(); }
+TableImport::~TableImport() = default;
 
 const TableDefinition *TableImport::tableOf(const QString &csvFile)
 {
@@ -83,7 +109,7 @@ void TableImport::problem(int line, const QString &field, const QString &reason)
         text += ':' + QString::number(line);
     if (!field.isEmpty())
         text += ": " + field;
-    m_problems << text + ": " + reason;
+    m_problems << CsvValues::visible(text + ": " + reason);
     ++m_fileProblems;
 }
 
@@ -91,39 +117,31 @@ QStringList TableImport::run(const QStringList &csvFiles)
 {
     try {
         if (!QDir().mkpath(m_settings.folder))
-            throw Failure(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(m_settings.folder)));
+            throw Failure(QStringLiteral("Cannot create the folder %1").arg(native(m_settings.folder)));
+        const FolderLock lock = FolderLock::write(m_settings.folder, m_settings.wait);
+        TableSwap swap(m_settings.folder);
         for (const QString &csvFile : csvFiles) {
             m_csvFile = csvFile;
             if (const TableDefinition *table = tableOf(csvFile))
-                stage(*table);
+                stage(*table, swap);
             else
                 problem(0, {}, "names no table: call the file after its table, as BTRMAST.csv");
         }
         if (m_problems.isEmpty())
-            putInPlace();
+            swap.commit();
+    } catch (const FolderInUse &) {
+        throw;
     } catch (const Failure &failure) {
-        m_problems << failure.text();
+        m_problems << CsvValues::visible(failure.text());
     }
-    removeStaged();
     return m_problems;
 }
 
-QString TableImport::newFilePath(const TableDefinition &table) const
-{
-    // Beside the table it replaces, so that the rename stays within one file system.
-    QTemporaryFile reserved(QDir(m_settings.folder).filePath("." + table.fileName() + ".XXXXXX"));
-    reserved.setAutoRemove(false);
-    if (!reserved.open())
-        throw Failure(QStringLiteral("Cannot write in the folder %1: %2")
-                          .arg(QDir::toNativeSeparators(m_settings.folder), reserved.errorString()));
-    return reserved.fileName();
-}
-
-void TableImport::stage(const TableDefinition &table)
+void TableImport::stage(const TableDefinition &table, TableSwap &swap)
 {
     m_fileProblems = 0;
     m_progressShown = false;
-    QFile file(m_csvFile);
+    QFile file;
     if (!openText(file, table))
         return;
     TextDecoder decoder(m_settings.encoding);
@@ -131,25 +149,38 @@ void TableImport::stage(const TableDefinition &table)
     Header header;
     if (!readHeader(reader, decoder, table, header))
         return;
-
-    const QString newPath = newFilePath(table);
-    m_staged.append({QDir(m_settings.folder).filePath(table.fileName()), newPath});
-    auto newTable = std::make_unique<TableFile>(newPath, table);
-    copyRecords(reader, decoder, table, header, *newTable, file.size());
-    if (m_fileProblems > 0)
-        return;
-    newTable->finish();
-    newTable.reset();
-    syncFile(newPath);
+    writeTable(table, swap.stage(table.fileName()), reader, decoder, header, file.size());
     // A file read in one go shows no progress; a long one ends at 100%.
     if (m_settings.progress && m_progressShown)
         m_settings.progress(m_csvFile, file.size(), file.size());
 }
 
+void TableImport::writeTable(const TableDefinition &table, const QString &path, CsvReader &reader,
+                             TextDecoder &decoder, const Header &header, qint64 size)
+{
+    // The new file has a staging name of no use to the user: a failure to
+    // write it (a full disk) names the folder.
+    const auto cannotWrite = [&](const QString &reason) {
+        return Failure(QStringLiteral("Cannot write the new %1 table in the folder %2: %3")
+                           .arg(table.name, native(m_settings.folder), reason));
+    };
+    try {
+        TableFile newTable(path, table);
+        copyRecords(reader, decoder, table, header, newTable, size);
+        if (m_fileProblems > 0)
+            return;
+        newTable.finish();
+    } catch (const EngineFailure &failure) {
+        throw cannotWrite(failure.reason());
+    }
+    if (!syncFile(path))
+        throw cannotWrite(systemError());
+}
+
 bool TableImport::openText(QFile &file, const TableDefinition &table)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(0, {}, "cannot be read: " + file.errorString());
+    if (const QString reason = openRegularFile(m_csvFile, file); !reason.isEmpty())
+        return fail(0, {}, reason);
     const QByteArray start = file.peek(SniffBytes);
     QString wrong;
     if (start.isEmpty())
@@ -195,21 +226,24 @@ bool TableImport::readHeader(CsvReader &reader, TextDecoder &decoder, const Tabl
                              .arg(table.name, fieldList(table, 3));
         const QString line = header.names.size() == 1 ? header.names.first() : QString();
         if (line.contains(';'))
-            reason += QStringLiteral("; its fields are separated by ';', not by commas");
+            reason += QStringLiteral("; fields are separated by commas, not semicolons");
         else if (line.contains('\t'))
-            reason += QStringLiteral("; its fields are separated by tabs, not by commas");
+            reason += QStringLiteral("; fields are separated by commas, not tabs");
         return fail(1, {}, reason);
     }
-    for (int column = 0; column < header.names.size(); ++column)
+    // As for the records, a header of many wrong names is cut short.
+    for (int column = 0; column < header.names.size() && !tooManyProblems(); ++column)
         if (header.fieldOf[column] < 0) {
             const int field = table.fieldIndex(header.names[column]);
             problem(1, header.names[column],
                     field < 0 ? "not a field of " + table.name
                               : QStringLiteral("repeated: column %1 already holds it").arg(columnOf[field] + 1));
         }
-    for (int field = 0; field < table.fields.size(); ++field)
+    for (int field = 0; field < table.fields.size() && !tooManyProblems(); ++field)
         if (columnOf[field] < 0)
             problem(1, table.fields[field].name, "missing: every field of " + table.name + " needs a column");
+    if (tooManyProblems())
+        problem(1, {}, QStringLiteral("stopped after %1 problems; the rest was not checked").arg(m_fileProblems));
     return m_fileProblems == 0;
 }
 
@@ -220,10 +254,13 @@ void TableImport::copyRecords(CsvReader &reader, TextDecoder &decoder, const Tab
     QVector<QVariant> values(table.fields.size());
     const int columns = int(header.names.size());
     qint64 records = 0;
-    while (m_fileProblems < MaxProblemsPerFile) {
+    while (!tooManyProblems()) {
         const CsvReader::Result result = reader.next();
-        if (result == CsvReader::Result::End)
+        if (result == CsvReader::Result::End) {
+            if (const QString reason = rules.tableProblem(records); !reason.isEmpty())
+                problem(0, {}, reason);
             return;
+        }
         const int line = reader.line();
         if (result == CsvReader::Result::Error) {
             const int column = reader.errorField();
@@ -246,6 +283,11 @@ void TableImport::copyRecords(CsvReader &reader, TextDecoder &decoder, const Tab
                 sound = false;
             }
         }
+        if (sound)
+            for (const ValueRules::FieldProblem &contradiction : rules.recordProblems(values)) {
+                problem(line, table.fields[contradiction.field].name, contradiction.reason);
+                sound = false;
+            }
         if (sound && rules.keyField() >= 0) {
             const QString reason = rules.repeatedKey(values[rules.keyField()], QStringLiteral("line %1").arg(line));
             if (!reason.isEmpty())
@@ -261,54 +303,4 @@ void TableImport::copyRecords(CsvReader &reader, TextDecoder &decoder, const Tab
     }
     if (reader.next() != CsvReader::Result::End)
         problem(0, {}, QStringLiteral("stopped after %1 problems; the rest was not checked").arg(m_fileProblems));
-}
-
-void TableImport::putInPlace()
-{
-    // A table replaced so far, and a second name of its previous file (empty
-    // when there was none), which takes it back if a later one fails.
-    struct Replaced {
-        QString tablePath;
-        QString previous;
-    };
-    QVector<Replaced> replaced;
-    try {
-        for (const Staged &staged : std::as_const(m_staged)) {
-            QString previous;
-            if (QFileInfo::exists(staged.tablePath)) {
-                previous = staged.newPath + ".previous";
-                if (::link(nativePath(staged.tablePath).constData(), nativePath(previous).constData()) != 0)
-                    throw Failure(QStringLiteral("Cannot keep %1 while it is replaced: %2")
-                                      .arg(QDir::toNativeSeparators(staged.tablePath), systemError()));
-            }
-            if (::rename(nativePath(staged.newPath).constData(), nativePath(staged.tablePath).constData()) != 0) {
-                const QString reason = systemError();
-                if (!previous.isEmpty())
-                    QFile::remove(previous);
-                throw Failure(QStringLiteral("Cannot replace %1: %2").arg(QDir::toNativeSeparators(staged.tablePath), reason));
-            }
-            replaced.append({staged.tablePath, previous});
-        }
-    } catch (const Failure &failure) {
-        for (auto it = replaced.crbegin(); it != replaced.crend(); ++it) {
-            if (it->previous.isEmpty())
-                QFile::remove(it->tablePath);
-            else
-                ::rename(nativePath(it->previous).constData(), nativePath(it->tablePath).constData());
-        }
-        syncFolder(m_settings.folder);
-        throw Failure(failure.text() + QStringLiteral("; no table was changed"));
-    }
-    for (const Replaced &table : std::as_const(replaced))
-        if (!table.previous.isEmpty())
-            QFile::remove(table.previous);
-    syncFolder(m_settings.folder);
-    m_staged.clear();
-}
-
-void TableImport::removeStaged()
-{
-    for (const Staged &staged : std::as_const(m_staged))
-        QFile::remove(staged.newPath);
-    m_staged.clear();
 }

@@ -1,12 +1,84 @@
 #include "tools/tables/ValueRules.h"
 
+#include "schema/StoredFigures.h"
 #include "schema/TableSchema.h"
 #include "tools/tables/CsvValues.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
+
+using TableSchema::battingField;
+using TableSchema::pitchingField;
+
+// A ratio a season stores beside the counts it is worked out from: stored
+// to `places` decimals, it must be factor * (sum of numerators) /
+// denominator (at-bats, or innings) to those places.
+struct RatioRule {
+    const char *table;
+    QString (*field)(int statistic, int season);
+    int ratio;
+    QVector<int> numerator;
+    int denominator;
+    bool inInnings;
+    int factor;
+    int places;
+};
+
+QString hitting(int statistic, int season) { return battingField(BattingStat(statistic), season); }
+QString pitching(int statistic, int season) { return pitchingField(PitchingStat(statistic), season); }
+
+// The four-year line is left out: its counts are averages per season, each
+// rounded, while its ratios come from the seasons' totals.
+const RatioRule ratioRules[] = {
+    {"BTRMAST", hitting, int(BattingStat::Average), {int(BattingStat::Hits)}, int(BattingStat::AtBats), false, 1,
+     StoredFigures::AveragePlaces},
+    {"PITMAST", pitching, int(PitchingStat::Era), {int(PitchingStat::EarnedRuns)}, int(PitchingStat::Innings), true, 9,
+     StoredFigures::RatePlaces},
+    {"PITMAST", pitching, int(PitchingStat::Whip), {int(PitchingStat::Hits), int(PitchingStat::Walks)},
+     int(PitchingStat::Innings), true, 1, StoredFigures::RatePlaces},
+};
+
+QString numberText(const QVariant &value)
+{
+    QByteArray text;
+    CsvValues::append(text, value);
+    return '\'' + QString::fromLatin1(text) + '\'';
+}
+
+// What a number field's measure rules out.
+QString measureProblem(FieldMeasure measure, const QVariant &value)
+{
+    const double number = value.toDouble();
+    switch (measure) {
+    case FieldMeasure::Count:
+        if (number < 0)
+            return QStringLiteral("%1 is below 0: a count never is").arg(numberText(value));
+        break;
+    case FieldMeasure::Innings:
+        if (number < 0)
+            return QStringLiteral("%1 is below 0: innings never are").arg(numberText(value));
+        if (!StoredFigures::outsOf(number))
+            return QStringLiteral("%1 is not innings in box-score notation: the figure after the point counts "
+                                  "thirds, so it is 0, 1 or 2 (183.2 is 183 2/3 innings)")
+                .arg(numberText(value));
+        break;
+    case FieldMeasure::Average:
+        if (number < 0 || number > 1)
+            return QStringLiteral("%1 is out of range: an average is between 0 and 1").arg(numberText(value));
+        break;
+    case FieldMeasure::Rate:
+        if (number < 0)
+            return QStringLiteral("%1 is below 0: an ERA or a WHIP never is").arg(numberText(value));
+        break;
+    case FieldMeasure::Any:
+        break;
+    }
+    return {};
+}
 
 // Why a screen needs a value in a field it keys on.
 QString emptyReason(FieldValues values)
@@ -50,13 +122,26 @@ ValueRules::ValueRules(const TableDefinition &table, QStringList banners) : m_ta
         m_allowed << (field.values == FieldValues::BannerName ? banners : TableSchema::fixedValues(field.values));
     if (!table.key.isEmpty())
         m_keyField = table.fieldIndex(table.key);
+    for (int rule = 0; rule < int(std::size(ratioRules)); ++rule) {
+        const RatioRule &ratio = ratioRules[rule];
+        if (table.name != QLatin1String(ratio.table))
+            continue;
+        for (int season = 0; season < TableSchema::SeasonCount; ++season) {
+            RatioCheck check{table.fieldIndex(ratio.field(ratio.ratio, season)), {},
+                             table.fieldIndex(ratio.field(ratio.denominator, season)), rule};
+            for (const int statistic : ratio.numerator)
+                check.numerator << table.fieldIndex(ratio.field(statistic, season));
+            m_ratios << check;
+        }
+    }
 }
 
 QString ValueRules::problem(int field, const QVariant &value) const
 {
     const FieldDefinition &definition = m_table.fields[field];
     if (definition.type != FieldType::Text)
-        return {};
+        return definition.measure == FieldMeasure::Any || value.isNull() ? QString()
+                                                                         : measureProblem(definition.measure, value);
     const QString text = value.toString();
     if (text.isEmpty())
         return definition.required ? emptyReason(definition.values) : QString();
@@ -69,6 +154,63 @@ QString ValueRules::problem(int field, const QVariant &value) const
     if (definition.values != FieldValues::Any && !allowed.contains(text))
         return QStringLiteral("%1; expected one of: %2")
             .arg(unexpectedReason(definition.values, text), allowed.join(QStringLiteral(", ")));
+    return {};
+}
+
+QVector<ValueRules::FieldProblem> ValueRules::recordProblems(const QVector<QVariant> &values) const
+{
+    QVector<FieldProblem> problems;
+    for (const RatioCheck &check : m_ratios)
+        if (const QString reason = ratioProblem(check, values); !reason.isEmpty())
+            problems.append({check.ratio, reason});
+    return problems;
+}
+
+QString ValueRules::ratioProblem(const RatioCheck &check, const QVector<QVariant> &values) const
+{
+    const RatioRule &rule = ratioRules[check.rule];
+    const QVariant &stored = values[check.ratio];
+    const QVariant &denominator = values[check.denominator];
+    if (stored.isNull() || denominator.isNull())
+        return {};
+    qint64 sum = 0;
+    for (const int field : check.numerator) {
+        if (values[field].isNull())
+            return {};
+        sum += values[field].toLongLong();
+    }
+    const std::optional<qint64> outs = rule.inInnings ? StoredFigures::outsOf(denominator.toDouble())
+                                                      : std::optional<qint64>(denominator.toLongLong());
+    if (!outs || *outs <= 0)
+        return {};   // no ratio to hold it to
+    const double exact = rule.factor * double(sum) / (rule.inInnings ? *outs / 3.0 : double(*outs));
+    // Stored to its places, rounded either way at a half.
+    const double tolerance = 0.5 * std::pow(10.0, -rule.places) + 1e-9;
+    if (std::abs(stored.toDouble() - exact) <= tolerance)
+        return {};
+    QStringList names;
+    QStringList counts;
+    for (const int field : check.numerator) {
+        names << m_table.fields[field].name;
+        counts << QString::number(values[field].toLongLong());
+    }
+    const auto formula = [&](const QStringList &terms) {
+        const QString top = terms.size() > 1 ? '(' + terms.join(" + ") + ')' : terms.first();
+        return (rule.factor != 1 ? QString::number(rule.factor) + " × " : QString()) + top + " / ";
+    };
+    QByteArray denominatorText;
+    CsvValues::append(denominatorText, denominator);
+    return QStringLiteral("%1 is not %2%3 (%4%5 = %6 to %7 places)")
+        .arg(numberText(stored), formula(names), m_table.fields[check.denominator].name, formula(counts),
+             QString::fromLatin1(denominatorText), QString::number(exact, 'f', rule.places))
+        .arg(rule.places);
+}
+
+QString ValueRules::tableProblem(qint64 records) const
+{
+    // The cards show one player of the table or fail: with none, every card of it fails.
+    if (!m_table.nameOrder.isEmpty() && records == 0)
+        return QStringLiteral("holds no player: every card of %1 needs at least one to show").arg(m_table.name);
     return {};
 }
 

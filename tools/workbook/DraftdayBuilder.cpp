@@ -3,6 +3,7 @@
 #include "schema/Teams.h"
 #include "platform/Failure.h"
 #include "platform/db/TableConnection.h"
+#include "tools/workbook/ValueSheets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -220,5 +221,6 @@ Biff5Workbook DraftdayBuilder::build() const
             fillSheet(workbook.addSheet(position.code), position.title, headings, formats,
                       byPosition.value(position.code));
     }
+    ValueSheets::add(workbook, m_locateTable("BTRMAST.DB"), m_locateTable("PITMAST.DB"));
     return workbook;
 }

@@ -10,7 +10,7 @@
 // database `Baseball` in an install folder: one sheet per position, each with
 // the players of the American League, then those of the National League, then
 // those without a club, in last-name order, their 1997 and 1996 statistics in
-// columns made for sorting.
+// columns made for sorting; then the sheets of 1998 values (ValueSheets).
 class DraftdayBuilder {
 public:
     static constexpr const char *FileName = "Draftday.xls";

@@ -1,0 +1,220 @@
+// quillomet-draft: 1998 projections and auction dollars for a league of the
+// user's own. See its manual page and docs/values.md.
+
+#include "draft/LeagueFile.h"
+#include "draft/LeagueOptions.h"
+#include "draft/LeagueValues.h"
+#include "draftday/ValueReport.h"
+#include "platform/Failure.h"
+#include "platform/db/Database.h"
+#include "platform/db/FolderLock.h"
+#include "platform/db/UserTables.h"
+#include "shell/InstallFolder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+enum Status { Success = 0, BadData = 1, BadUsage = 2 };
+
+const char *const alias = "Baseball";
+
+const QString usage =
+        QStringLiteral(R"(Usage: quillomet-draft values [--data DIR] [--league FILE] [--csv FILE] [SETTINGS]
+
+  values   the 1998 projection and the auction dollars of every player of the
+           league's pool, best first
+
+The hitters (BTRMAST) and pitchers (PITMAST) are read from your data folder
+when you have a copy there, from the shipped season otherwise:
+  your data folder:    %1
+  the shipped season:  %2
+
+  --data DIR      read the tables in the folder DIR instead
+  --league FILE   the league's settings from FILE; the options below override it
+  --csv FILE      write the values to FILE as CSV (UTF-8) instead of printing them
+  -h, --help      show this text
+  -v, --version   show the version
+
+League settings (the default in parentheses):
+%3
+A league file holds the same settings, one a line, named as the options:
+  # our office league
+  teams = 10
+  pool = NL
+  categories = 5x5
+
+Exit status: 0 success, 1 bad data or a failure, 2 bad usage or settings.
+)");
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usageError(const QString &message)
+{
+    err() << "quillomet-draft: " << message << "\nTry 'quillomet-draft --help'.\n";
+    return BadUsage;
+}
+
+int settingsError(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        err() << "quillomet-draft: " << problem << '\n';
+    return BadUsage;
+}
+
+QString settingsHelp()
+{
+    QString text;
+    for (const LeagueOption &option : leagueOptions()) {
+        const QString name = QStringLiteral("  --%1 %2").arg(option.name, option.valueName);
+        text += name.leftJustified(30) + ' ' + option.description + " (" + option.show(LeagueSettings()) + ")\n";
+    }
+    return text;
+}
+
+struct Options {
+    QCommandLineOption data{"data", "", "DIR"};
+    QCommandLineOption league{"league", "", "FILE"};
+    QCommandLineOption csv{"csv", "", "FILE"};
+    QCommandLineOption help{{"h", "help"}, ""};
+    QCommandLineOption version{{"v", "version"}, ""};
+    std::vector<QCommandLineOption> settings;
+
+    Options()
+    {
+        for (const LeagueOption &option : leagueOptions())
+            settings.emplace_back(option.name, "", option.valueName);
+    }
+};
+
+// The league file's settings, then the options'; the problems, one a line.
+QStringList readSettings(const QCommandLineParser &parser, const Options &options, LeagueSettings &league)
+{
+    QStringList problems;
+    if (parser.isSet(options.league))
+        problems << LeagueFile::read(parser.value(options.league), league);
+    for (std::size_t i = 0; i < options.settings.size(); ++i) {
+        if (!parser.isSet(options.settings[i]))
+            continue;
+        const LeagueOption &option = leagueOptions()[i];
+        const QString reason = option.read(league, parser.value(options.settings[i]));
+        if (!reason.isEmpty())
+            problems << QStringLiteral("--%1: %2").arg(option.name, reason);
+    }
+    return problems + league.problems();
+}
+
+// The folder's lock as a reader while the tables are read: an import under
+// way is waited for, and never seen half done. None when the user has no
+// data folder: the shipped season alone is read, and nothing writes it.
+std::optional<FolderLock> readLock(const QString &dataFolder)
+{
+    QString folder = dataFolder;
+    try {
+        if (folder.isEmpty())
+            folder = UserTables::userBaseballFolder();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return FolderLock::read(folder);
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
+}
+
+int values(const QCommandLineParser &parser, const Options &options)
+{
+    LeagueSettings league;
+    const QStringList problems = readSettings(parser, options, league);
+    if (!problems.isEmpty())
+        return settingsError(problems);
+
+    const SeasonTables tables = [&] {
+        const auto lock = readLock(parser.value(options.data));
+        return SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+    }();
+    LeagueValues values;
+    try {
+        values = LeagueValues::of(tables, league);
+    } catch (const PoolTooSmall &tooSmall) {
+        return settingsError({tooSmall.text()});
+    }
+    if (!values.valuation.settled())
+        err() << "quillomet-draft: " << values.valuation.settlingText() << '\n';
+    if (parser.isSet(options.csv)) {
+        writeFile(parser.value(options.csv), ValueReport::csv(values));
+        out() << "Wrote " << parser.value(options.csv) << '\n' << ValueReport::summary(values);
+    } else {
+        out() << ValueReport::table(values) << '\n' << ValueReport::summary(values);
+    }
+    return Success;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("quillomet-draft");
+    QCoreApplication::setApplicationVersion(QUILLOMET_VERSION);
+
+    QCommandLineParser parser;
+    const Options options;
+    parser.addOptions({options.data, options.league, options.csv, options.help, options.version});
+    for (const QCommandLineOption &setting : options.settings)
+        parser.addOption(setting);
+    if (!parser.parse(application.arguments()))
+        return usageError(parser.errorText());
+
+    const QString installFolder = InstallFolder::fromExecutable(QCoreApplication::applicationDirPath());
+    if (parser.isSet(options.help)) {
+        out() << usage.arg(UserTables::userBaseballFolderOrReason(), UserTables::shippedBaseballFolder(installFolder),
+                           settingsHelp());
+        return Success;
+    }
+    if (parser.isSet(options.version)) {
+        out() << "quillomet-draft " << QUILLOMET_VERSION << '\n';
+        return Success;
+    }
+
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("no command given; the command is values"));
+    if (arguments.first() != QLatin1String("values"))
+        return usageError(QStringLiteral("unknown command '%1'; the command is values").arg(arguments.first()));
+    if (arguments.size() > 1)
+        return usageError(QStringLiteral("values takes no arguments, only options"));
+
+    const QString dataFolder = parser.value(options.data);
+    if (parser.isSet(options.data) && !QFileInfo(dataFolder).isDir())
+        return usageError(QStringLiteral("--data %1: no such folder. %2")
+                                  .arg(dataFolder, UserTables::newFolderHint(installFolder, dataFolder)));
+    Database::setAliasFolders(alias, UserTables::baseballFolders(installFolder, dataFolder));
+    try {
+        return values(parser, options);
+    } catch (const Failure &failure) {
+        err() << failure.text() << '\n';
+        return BadData;
+    }
+}

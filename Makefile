@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev libbenchmark-dev \
-            python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth \
+            python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth qt6-charts-dev libqt6opengl6-dev \
             dpkg-dev file desktop-file-utils appstream sqlite3 hyperfine time
 
 SANITIZE_DIR ?= build-sanitize
@@ -50,6 +50,7 @@ package: build
 # whole process against the bare Qt floor, each under a virtual X server of its own.
 bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bin/quillomet-bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quillomet-draftday-bench
 	$(BUILD_DIR)/bin/quillomet-values-bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py $(BUILD_DIR)/bin
 

@@ -27,6 +27,8 @@ QImage freeAgentBanner(int scale = 1);
 // The program's icon, size x size with a transparent corner: a baseball on
 // a rounded square of grass.
 QImage programIcon(int size);
+// Draft Day's icon: the same with a gold dollar coin over it.
+QImage draftDayIcon(int size);
 
 // The name of a club's banner file, without ".bmp": the nickname, "A's" -> "AS".
 QString bannerName(const QString &nickname);
@@ -38,7 +40,8 @@ void writePictures(const QString &installFolder);
 // double-size version, in the install folder itself; the file names written.
 QStringList writeTeamBanners(const QString &installFolder);
 // The icon in the sizes of the desktop icon theme:
-// <hicolorFolder>/<n>x<n>/apps/quillomet.png, n in the build's icon sizes.
+// <hicolorFolder>/<n>x<n>/apps/quillomet.png and quillomet-draft.png, n in
+// the build's icon sizes.
 void writeProgramIcons(const QString &hicolorFolder);
 
 }

@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 
 #include <QDir>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -68,15 +69,38 @@ QImage programIcon(int size)
     return image;
 }
 
+QImage draftDayIcon(int size)
+{
+    QImage image = programIcon(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 256.0, size / 256.0);
+    // A gold coin over the ball's lower right: the auction's dollars.
+    painter.setPen(QPen(QColor(120, 84, 0), 8));
+    painter.setBrush(QColor(244, 196, 48));
+    painter.drawEllipse(QPointF(184, 184), 62, 62);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(92);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(120, 84, 0));
+    painter.drawText(QRectF(122, 122, 124, 124), Qt::AlignCenter, QStringLiteral("$"));
+    return image;
+}
+
 void writeProgramIcons(const QString &hicolorFolder)
 {
+    const std::pair<const char *, QImage (*)(int)> icons[] = {{"quillomet.png", programIcon},
+                                                              {"quillomet-draft.png", draftDayIcon}};
     for (const int size : {QUILLOMET_ICON_SIZES}) {
         const QString folder = QDir(hicolorFolder).filePath(QStringLiteral("%1x%1/apps").arg(size));
         if (!QDir().mkpath(folder))
             throw Failure(QStringLiteral("Cannot create folder %1").arg(QDir::toNativeSeparators(folder)));
-        const QString path = QDir(folder).filePath("quillomet.png");
-        if (!programIcon(size).save(path, "PNG"))
-            throw Failure(QStringLiteral("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
+        for (const auto &[name, draw] : icons) {
+            const QString path = QDir(folder).filePath(name);
+            if (!draw(size).save(path, "PNG"))
+                throw Failure(QStringLiteral("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
+        }
     }
 }
 

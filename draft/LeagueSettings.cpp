@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-QString dollarText(Cents cents)
+QString dollarText(Cents cents, CentsShown shown)
 {
     const QString sign = cents < 0 ? QStringLiteral("-") : QString();
     const Cents amount = cents < 0 ? -cents : cents;
     const QString whole = QString::number(amount / 100);
-    if (amount % 100 == 0)
+    if (amount % 100 == 0 && shown == CentsShown::WhenAny)
         return sign + '$' + whole;
     return sign + '$' + whole + '.' + QStringLiteral("%1").arg(amount % 100, 2, 10, QLatin1Char('0'));
 }

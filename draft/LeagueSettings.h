@@ -9,8 +9,9 @@
 
 // Money in whole cents, so that a league's dollars add up exactly.
 using Cents = qint64;
-// "$260", "$31.20", "-$0.45".
-QString dollarText(Cents cents);
+// "$260", "$31.20", "-$0.45"; a column of values shows cents always ("$26.00"), so its figures line up.
+enum class CentsShown { WhenAny, Always };
+QString dollarText(Cents cents, CentsShown shown = CentsShown::WhenAny);
 
 // Which players a league drafts, by the league of their 1998 club.
 enum class PlayerPool { Mixed, American, National };

@@ -43,7 +43,7 @@ foreach(folder quillomet icons)
 endforeach()
 
 foreach(file bin/quillomet bin/quillomet-draft share/man/man1/quillomet-draft.1.gz share/doc/quillomet/values.md
-             share/applications/quillomet.desktop
+             share/applications/quillomet.desktop share/applications/quillomet-draft.desktop
              share/metainfo/org.quillomet.quillomet.metainfo.xml share/man/man1/quillomet.1.gz
              share/doc/quillomet/copyright share/doc/quillomet/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
@@ -57,9 +57,13 @@ run(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_Q
 # The values find the installed season beside the program (and no user's copies).
 run(${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PREFIX}/no-user-data
     ${PREFIX}/bin/quillomet-draft values --csv ${PREFIX}/values.csv)
+# A draft made and picked from the installed program, in a data folder of its own.
+run(${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PREFIX}/user-data ${PREFIX}/bin/quillomet-draft new installed)
+run(${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PREFIX}/user-data ${PREFIX}/bin/quillomet-draft list)
 
 if(DESKTOP_FILE_VALIDATE)
-  run(${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/quillomet.desktop)
+  run(${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/quillomet.desktop
+      ${PREFIX}/share/applications/quillomet-draft.desktop)
 endif()
 if(APPSTREAMCLI)
   run(${APPSTREAMCLI} validate --no-net ${PREFIX}/share/metainfo/org.quillomet.quillomet.metainfo.xml)

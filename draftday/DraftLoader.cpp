@@ -1,0 +1,30 @@
+#include "draftday/DraftLoader.h"
+
+#include "draft/DraftFolder.h"
+#include "draft/SeasonTables.h"
+#include "platform/db/Database.h"
+
+LeagueValues DraftLoader::valuesOf(const LeagueSettings &league)
+{
+    const QString alias = QStringLiteral("Baseball");
+    const SeasonTables tables = SeasonTables::read(Database::tablePath(alias, QStringLiteral("BTRMAST.DB")),
+                                                   Database::tablePath(alias, QStringLiteral("PITMAST.DB")));
+    return LeagueValues::of(tables, league);
+}
+
+std::unique_ptr<Draft> DraftLoader::open(const QString &name)
+{
+    auto journal = DraftJournal::open(DraftFolder::fileOf(name));
+    LeagueValues values = valuesOf(journal->setup().league);
+    return std::make_unique<Draft>(std::move(journal), std::move(values));
+}
+
+std::unique_ptr<Draft> DraftLoader::create(const QString &name, const DraftSetup &setup)
+{
+    if (const QString problem = DraftFolder::nameProblem(name); !problem.isEmpty())
+        throw Failure(QStringLiteral("\"%1\": %2.").arg(name, problem));
+    // The values first: a league whose pool cannot fill its slots makes no draft.
+    LeagueValues values = valuesOf(setup.league);
+    DraftFolder::make();
+    return std::make_unique<Draft>(DraftJournal::create(DraftFolder::fileOf(name), setup), std::move(values));
+}

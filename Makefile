@@ -6,17 +6,19 @@ JOBS ?= 2
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev libbenchmark-dev \
             python3 python3-xlrd fonts-dejavu-core fonts-liberation2 xvfb xauth qt6-charts-dev libqt6opengl6-dev \
-            dpkg-dev file desktop-file-utils appstream sqlite3 hyperfine time
+            libxcb1-dev dpkg-dev file desktop-file-utils appstream sqlite3 hyperfine time
 
 SANITIZE_DIR ?= build-sanitize
 
 .PHONY: deps build run test test-sanitized bench package clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	@missing=$$(for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	  $(SUDO) apt-get update && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
 build: deps

@@ -3,7 +3,6 @@
 #include "platform/db/UserTables.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QTextStream>
 
 namespace {
@@ -31,17 +30,21 @@ void writeHelp(QTextStream &out)
            "                   written in place, instead of your data folder over the\n"
            "                   shipped season\n"
            "  -h, --help       display this help and exit\n"
-           "      --version    output version information and exit\n"
+           "  -v, --version    output version information and exit\n"
            "\n"
            "The lineups you change are kept in your data folder,\n"
-        << "  " << QDir::toNativeSeparators(UserTables::userBaseballFolder()) << '\n'
-        << "Remove a table there to get the shipped one back.\n";
+        << "  " << UserTables::userBaseballFolderOrReason() << '\n'
+        << "Remove a table there to get the shipped one back.\n"
+           "\n"
+           "quillomet-tables brings a season of your own into the tables and out again,\n"
+           "quillomet-draft works out projections and auction dollars for your league;\n"
+           "see their --help and the manual pages quillomet(1), quillomet-tables(1) and\n"
+           "quillomet-draft(1).\n";
 }
 
 void writeVersion(QTextStream &out)
 {
-    out << program << " (Quillomet) " << QUILLOMET_VERSION << '\n'
-        << "Copyright (C) 1998 Brantell Software.\n";
+    out << program << ' ' << QUILLOMET_VERSION << '\n';
 }
 
 int mistake(QTextStream &err, const QString &text)
@@ -61,7 +64,7 @@ CommandLine CommandLine::read(const QStringList &arguments, QTextStream &out, QT
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption data("data", QString(), "DIR");
     const QCommandLineOption help(QStringList{"h", "help"});
-    const QCommandLineOption version("version");
+    const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOptions({data, help, version});
     for (const QString &name : qtOptionsWithValue)
         parser.addOption(QCommandLineOption(name, QString(), "value"));

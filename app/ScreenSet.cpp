@@ -13,28 +13,29 @@
 #include "screens/teams/TTeammenu.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
 // The screens in the order they are created; the first is the main screen.
-const std::function<TForm *()> screenFactories[] = {
-    [] { return new TMMenu; },
-    [] { return new Tsecbase; },
-    [] { return new Tstarters; },
-    [] { return new TForm2; },
+const std::function<std::unique_ptr<TForm>()> screenFactories[] = {
+    [] { return std::make_unique<TMMenu>(); },
+    [] { return std::make_unique<Tsecbase>(); },
+    [] { return std::make_unique<Tstarters>(); },
+    [] { return std::make_unique<TForm2>(); },
     listReport("tp98"),
     listReport("Prospec"),
-    [] { return new TForm3; },
+    [] { return std::make_unique<TForm3>(); },
     listReport("Breakbat"),
     listReport("Breakpit"),
-    [] { return new TAbout; },
-    [] { return new TAbpros; },
-    [] { return new TForm5; },
-    [] { return new TMoves; },
-    [] { return new TSheet; },
+    [] { return std::make_unique<TAbout>(); },
+    [] { return std::make_unique<TAbpros>(); },
+    [] { return std::make_unique<TForm5>(); },
+    [] { return std::make_unique<TMoves>(); },
+    [] { return std::make_unique<TSheet>(); },
     listReport("pitpros"),
-    [] { return new THelp; },
-    [] { return new TTeammenu; },
+    [] { return std::make_unique<THelp>(); },
+    [] { return std::make_unique<TTeammenu>(); },
 };
 
 } // namespace

@@ -88,9 +88,11 @@ QImage fieldPicture(int scale)
     // The fan of infield dirt between the foul lines, and the grass inside the base paths.
     constexpr int dirtRadius = 104;
     painter.setBrush(fieldDirt);
-    painter.drawPie(QRect(home.x() - dirtRadius, home.y() - dirtRadius, 2 * dirtRadius, 2 * dirtRadius), 45 * 16, 90 * 16);
+    painter.drawPie(QRect(home.x() - dirtRadius, home.y() - dirtRadius, 2 * dirtRadius, 2 * dirtRadius), 45 * 16,
+                    90 * 16);
     painter.setBrush(fieldGreen);
-    painter.drawPolygon(QPolygon({home + QPoint(0, -9), first + QPoint(-8, 0), second + QPoint(0, 8), third + QPoint(8, 0)}));
+    painter.drawPolygon(
+        QPolygon({home + QPoint(0, -9), first + QPoint(-8, 0), second + QPoint(0, 8), third + QPoint(8, 0)}));
 
     // The circle around home plate and the mound.
     painter.setBrush(fieldDirt);

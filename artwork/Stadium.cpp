@@ -64,8 +64,9 @@ QPainterPath fairTerritory(int widen)
     const QPoint toThird = thirdBase - home;
     const QPoint toFirst = firstBase - home;
     QPainterPath path;
-    path.addPolygon(QPolygonF({QPointF(home + QPoint(0, widen)), QPointF(home + toThird * 5 + QPoint(-widen, 0)),
-                               QPointF(-200, -200), QPointF(700, -200), QPointF(home + toFirst * 5 + QPoint(widen, 0))}));
+    path.addPolygon(
+        QPolygonF({QPointF(home + QPoint(0, widen)), QPointF(home + toThird * 5 + QPoint(-widen, 0)),
+                   QPointF(-200, -200), QPointF(700, -200), QPointF(home + toFirst * 5 + QPoint(widen, 0))}));
     path.closeSubpath();
     return path;
 }

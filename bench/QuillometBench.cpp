@@ -16,6 +16,7 @@
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"
 #include "platform/db/TTable.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/TForm.h"
@@ -64,14 +65,14 @@ struct Season {
     QString folder;
 };
 
-void useSeason(const Season &season) { Database::setAliasPath("Baseball", season.folder); }
+void useSeason(const Season &season) { Database::setAliasPath(UserTables::alias, season.folder); }
 
 // ---------------------------------------------------------------- the cursor
 
 void BM_CursorStep(benchmark::State &state, Season season)
 {
     useSeason(season);
-    auto table = openHitters("Baseball");
+    auto table = openHitters(UserTables::alias);
     positionCode = "2B";
     table->SetFiltered(true);
     table->Next();
@@ -85,7 +86,7 @@ void BM_CursorStep(benchmark::State &state, Season season)
 void BM_CursorSearch(benchmark::State &state, Season season)
 {
     useSeason(season);
-    auto table = openHitters("Baseball");
+    auto table = openHitters(UserTables::alias);
     positionCode = "OF";
     table->SetFiltered(true);
     const QString firstColumn = table->Columns().first().name;
@@ -188,7 +189,7 @@ void BM_CardStep(benchmark::State &state, Season season)
 
 void BM_StartUp(benchmark::State &state)
 {
-    Database::setAliasPath("Baseball", InstallFolder::path() + "Baseball");
+    Database::setAliasPath(UserTables::alias, InstallFolder::path() + UserTables::alias);
     for (auto _ : state) {
         const QString failure = createScreenSet();
         if (!failure.isEmpty())

@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QLabel window;
     window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    window.setPixmap(QPixmap(QDir(QApplication::applicationDirPath()).filePath("../share/quillomet/pictures/stadium.bmp")));
+    window.setPixmap(
+        QPixmap(QDir(QApplication::applicationDirPath()).filePath("../share/quillomet/pictures/stadium.bmp")));
     QuitAfterFirstPaint::watchIfAsked(&window);
     window.showMaximized();
     return QApplication::exec();

@@ -130,11 +130,11 @@ BattingLine BattingSeasons::season(const BattingTalent &talent, int age, int atB
     const double caughtShare = 0.32 + m_random.wobble(0.12);
     line.caught = whole(line.steals * caughtShare);
     const double runsSwing = m_random.wobble(5.0);
-    line.runs = std::max(line.homeRuns,
-                         whole(line.hits * 0.33 + line.walks * 0.28 + line.homeRuns * 0.55 + line.steals * 0.25 + runsSwing));
+    line.runs = std::max(line.homeRuns, whole(line.hits * 0.33 + line.walks * 0.28 + line.homeRuns * 0.55 +
+                                              line.steals * 0.25 + runsSwing));
     const double rbiSwing = m_random.wobble(6.0);
-    line.rbi = std::max(line.homeRuns,
-                        whole(line.homeRuns * 1.55 + (line.hits - line.homeRuns) * 0.26 + line.doubles * 0.10 + rbiSwing));
+    line.rbi = std::max(line.homeRuns, whole(line.homeRuns * 1.55 + (line.hits - line.homeRuns) * 0.26 +
+                                             line.doubles * 0.10 + rbiSwing));
     return line;
 }
 

@@ -41,7 +41,8 @@ void writeDatabase(const QString &baseballFolder, const Options &options)
         pitcher.writeUp = writeUps.pitcher(pitcher);
 
     league.sheets = TeamSheets(streamSeed(options.seed, Stream::TeamSheets)).build(league.hitters, league.pitchers);
-    const Reports reports = ReportLists(streamSeed(options.seed, Stream::Reports)).build(league.hitters, league.pitchers);
+    const Reports reports =
+        ReportLists(streamSeed(options.seed, Stream::Reports)).build(league.hitters, league.pitchers);
     writeDemoTables(baseballFolder, league, reports);
 }
 

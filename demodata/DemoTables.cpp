@@ -338,7 +338,8 @@ QVector<Column<HitterPick>> breakoutBatterColumns()
 {
     QVector<Column<HitterPick>> columns = nameColumns<HitterPick>();
     columns += {clubColumn<HitterPick>(), ageColumn<HitterPick>()};
-    columns += battingColumns<HitterPick>([](const HitterPick &p) -> const BattingLine & { return *p.player->seasons[0]; });
+    columns += battingColumns<HitterPick>(
+        [](const HitterPick &p) -> const BattingLine & { return *p.player->seasons[0]; });
     columns += projectionColumn<HitterPick>();
     return columns;
 }

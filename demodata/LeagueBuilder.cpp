@@ -121,7 +121,9 @@ Hitter LeagueBuilder::makeHitter(const Team &team, const QString &position, Hitt
 
     int projectedAtBats = 0;
     switch (role) {
-    case HitterRole::Regular: projectedAtBats = hitter.age >= 34 ? m_random.between(440, 560) : m_random.between(530, 620); break;
+    case HitterRole::Regular:
+        projectedAtBats = hitter.age >= 34 ? m_random.between(440, 560) : m_random.between(530, 620);
+        break;
     case HitterRole::Reserve: projectedAtBats = m_random.between(170, 340); break;
     case HitterRole::Prospect: projectedAtBats = m_random.between(180, 480); break;
     }

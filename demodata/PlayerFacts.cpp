@@ -115,7 +115,8 @@ const FactTable<Hitter> &hitterFacts()
         addPersonFacts(facts);
         addLineFacts<Hitter, BattingLine>(facts, battingFacts);
         facts.insert("pos", [](const Hitter &h) { return positionNoun(h); });
-        facts.insert("platoonSide", [](const Hitter &h) { return QString(h.bats == 'L' ? "right-handed" : "left-handed"); });
+        facts.insert("platoonSide",
+                     [](const Hitter &h) { return QString(h.bats == 'L' ? "right-handed" : "left-handed"); });
         facts.insert("points", [](const Hitter &h) {
             if (!h.seasons[0] || !h.seasons[1])
                 return QString();
@@ -135,7 +136,8 @@ const FactTable<Pitcher> &pitcherFacts()
         FactTable<Pitcher> facts;
         addPersonFacts(facts);
         addLineFacts<Pitcher, PitchingLine>(facts, pitchingFacts);
-        facts.insert("throwsNoun", [](const Pitcher &p) { return QString(p.throws == 'L' ? "left-hander" : "right-hander"); });
+        facts.insert("throwsNoun",
+                     [](const Pitcher &p) { return QString(p.throws == 'L' ? "left-hander" : "right-hander"); });
         facts.insert("eraT", [](const Pitcher &p) {
             return hundredthsText(summed(p.seasons, &PitchingLine::earnedRuns, &PitchingLine::outs).eraHundredths());
         });

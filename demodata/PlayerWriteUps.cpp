@@ -33,7 +33,8 @@ const Pool partTimeOpenings = {
 const Pool hittingProspectOpenings = {
     "{full} tore up {levelName} pitching in 1997, hitting {mavg} with {mhomers} and {mrbi} RBI in {mab} at-bats.",
     "The {team} think {last} is close: he batted {mavg} at {levelName} last summer with {mhomers} and {msteals}.",
-    "{full}, {age}, is one of the better young bats in the {team} system after a {mavg} season with {mhomers} at {levelName}.",
+    "{full}, {age}, is one of the better young bats in the {team} system "
+    "after a {mavg} season with {mhomers} at {levelName}.",
     "Scouts rave about the bat speed of {full}, and his {mavg} average at {levelName} in 1997 backed them up.",
     "{full} opened eyes at {levelName} last year: {mab} at-bats, a {mavg} average, {mhomers} and {msteals}.",
 };
@@ -49,7 +50,8 @@ const Pool hittingCallUps = {
 const Pool averageUp = {
     "His average jumped {points} points from {avg96} in 1996, and the improvement looks real.",
     "That was a big step up from his {avg96} mark of 1996.",
-    "He added {points} points to his average from the year before, a sign that he has learned to lay off the breaking ball.",
+    "He added {points} points to his average from the year before, "
+    "a sign that he has learned to lay off the breaking ball.",
 };
 
 const Pool averageDown = {
@@ -156,7 +158,8 @@ const Pool reliefOpenings = {
 };
 
 const Pool startingProspectOpenings = {
-    "{full} dominated {levelName} hitters in 1997, going {mw}-{ml} with a {mera} ERA and {mstrikeouts} in {mip} innings.",
+    "{full} dominated {levelName} hitters in 1997, "
+    "going {mw}-{ml} with a {mera} ERA and {mstrikeouts} in {mip} innings.",
     "{last} struck out {mso} in {mip} innings at {levelName} last season, and the {team} think he is nearly ready.",
     "A hard-throwing {throwsNoun}, {full} posted a {mera} ERA at {levelName} in 1997.",
 };
@@ -282,10 +285,13 @@ const Pool reserveOutlooks = {
 };
 
 const Pool hittingProspectOutlooks = {
-    "He should get a long look in spring training; if he wins a job, {pavg} with {phomers} is within reach. Bid {value}.",
-    "The {team} will bring him along slowly, but he could hit {pavg} in {pab} at-bats. A gamble at {value}, with upside.",
+    "He should get a long look in spring training; "
+    "if he wins a job, {pavg} with {phomers} is within reach. Bid {value}.",
+    "The {team} will bring him along slowly, but he could hit {pavg} in {pab} at-bats. "
+    "A gamble at {value}, with upside.",
     "Keep him on your reserve list: worth {value} now and much more in a year or two.",
-    "He could be the regular {pos} for the {team} by midseason; {pavg} with {psteals} is a reasonable rookie line. Worth {value}.",
+    "He could be the regular {pos} for the {team} by midseason; "
+    "{pavg} with {psteals} is a reasonable rookie line. Worth {value}.",
 };
 
 const Pool rotationOutlooks = {
@@ -503,7 +509,8 @@ QString PlayerWriteUps::composePitcher(const Pitcher &pitcher)
     case PitcherRole::Starter: sentences << facts.any(m_random, rotationOutlooks); break;
     case PitcherRole::Closer: sentences << facts.any(m_random, closingOutlooks); break;
     case PitcherRole::Setup:
-        sentences << facts.any(m_random, pitcher.outlook.eraHundredths() <= goodReliefEra ? reliefOutlooks : fringeReliefOutlooks);
+        sentences << facts.any(m_random, pitcher.outlook.eraHundredths() <= goodReliefEra ? reliefOutlooks
+                                                                                          : fringeReliefOutlooks);
         break;
     case PitcherRole::Prospect: sentences << facts.any(m_random, pitchingProspectOutlooks); break;
     }

@@ -115,7 +115,8 @@ const Pool breakoutBatterLines = {
 };
 
 const Pool breakoutPitcherLines = {
-    "{full} posted a {era} ERA over {ip} innings last year, and better things are coming: we project {pw}-{pl}, {pera}.",
+    "{full} posted a {era} ERA over {ip} innings last year, "
+    "and better things are coming: we project {pw}-{pl}, {pera}.",
     "Look past the {w}-{l} record: {last} struck out {so} in {ip} innings and projects to a {pera} ERA.",
     "{full} should take a big step forward in 1998, with {pstrikeouts} and a {pwhip} WHIP projected.",
 };

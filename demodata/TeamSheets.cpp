@@ -28,17 +28,20 @@ const Pool powerOffense = {
 };
 
 const Pool contactOffense = {
-    "The {team} will not hit many balls out, but they put the ball in play; the regulars project to a {teamAvg} average.",
+    "The {team} will not hit many balls out, but they put the ball in play; "
+    "the regulars project to a {teamAvg} average.",
     "This is a line-drive lineup: a {teamAvg} projected average, if only {powerTotal} home runs.",
 };
 
 const Pool plainOffense = {
-    "The {team} offense looks middle-of-the-pack, with {powerTotal} projected homers and a {teamAvg} average from the regulars.",
+    "The {team} offense looks middle-of-the-pack, "
+    "with {powerTotal} projected homers and a {teamAvg} average from the regulars.",
     "On paper the {team} lineup is ordinary: about {powerTotal} home runs and a {teamAvg} average.",
 };
 
 const Pool tableSetters = {
-    "{lead} sets the table with his speed ({leadSteals} projected), and {second} should get on base in front of the big bats.",
+    "{lead} sets the table with his speed ({leadSteals} projected), "
+    "and {second} should get on base in front of the big bats.",
     "The top of the order, {lead} and {second}, will score plenty of runs if they stay healthy.",
 };
 
@@ -68,7 +71,8 @@ const Pool deepRotations = {
 };
 
 const Pool thinRotations = {
-    "Behind the top two it gets thin: the rotation projects to a {rotationEra} ERA, and {fifth} will be hard-pressed to hold his spot.",
+    "Behind the top two it gets thin: the rotation projects to a {rotationEra} ERA, "
+    "and {fifth} will be hard-pressed to hold his spot.",
     "The back of the rotation is a problem; the five starters project to a {rotationEra} ERA.",
 };
 
@@ -211,9 +215,11 @@ TeamSheets::Staff TeamSheets::staffOf(const Team &team, const QVector<const Hitt
     };
     QVector<const Hitter *> nine;
     for (const QString &position : startingPositions(team)) {
-        const Hitter *hitter = takeFirst([&](const Hitter &h) { return h.position == position && h.role == HitterRole::Regular; });
+        const Hitter *hitter = takeFirst(
+            [&](const Hitter &h) { return h.position == position && h.role == HitterRole::Regular; });
         if (!hitter)
-            hitter = takeFirst([&](const Hitter &h) { return h.position == position && h.role != HitterRole::Prospect; });
+            hitter = takeFirst(
+                [&](const Hitter &h) { return h.position == position && h.role != HitterRole::Prospect; });
         if (!hitter)
             hitter = takeFirst([](const Hitter &h) { return h.role != HitterRole::Prospect; });
         if (hitter)
@@ -254,7 +260,8 @@ TeamSheet TeamSheets::sheetOf(const Staff &staff, int divisionRank)
     if (staff.team->league == Team::League::National && !staff.rotation.isEmpty())
         sheet.batters[8] = {staff.rotation.first()->lineupName(), "P"};
     for (int slot = 0; slot < staff.rotation.size(); ++slot)
-        sheet.starters[slot] = {staff.rotation[slot]->lineupName(), staff.rotation[slot]->throws == 'L' ? "LHP" : "RHP"};
+        sheet.starters[slot] = {staff.rotation[slot]->lineupName(),
+                                staff.rotation[slot]->throws == 'L' ? "LHP" : "RHP"};
     if (staff.closer)
         sheet.closer = {staff.closer->lineupName(), staff.closer->throws == 'L' ? "LH" : "RH"};
     sheet.hitting = hittingOutlook(staff, divisionRank);

@@ -15,7 +15,8 @@ public:
 
 private:
     struct Staff;
-    Staff staffOf(const Team &team, const QVector<const Hitter *> &hitters, const QVector<const Pitcher *> &pitchers) const;
+    Staff staffOf(const Team &team, const QVector<const Hitter *> &hitters,
+                  const QVector<const Pitcher *> &pitchers) const;
     TeamSheet sheetOf(const Staff &staff, int divisionRank);
     QString hittingOutlook(const Staff &staff, int divisionRank);
     QString pitchingOutlook(const Staff &staff, int divisionRank);

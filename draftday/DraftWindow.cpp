@@ -218,7 +218,7 @@ QAction *DraftWindow::addAction(QMenu *menu, const QString &text, const QKeySequ
 {
     QAction *action = menu->addAction(text);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, handler);
+    connectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); }, problemReport());
     return action;
 }
 
@@ -351,14 +351,18 @@ bool DraftWindow::createDraft(const QString &name, const DraftSetup &setup)
 
 void DraftWindow::openLastDraft()
 {
-    const QStringList names = DraftFolder::names();
-    const QString last = settings().value("lastDraft").toString();
-    if (names.contains(last))
-        openDraft(last);
-    else if (!names.isEmpty())
-        chooseDraft();
-    else
-        newDraft();
+    runGuarded(
+        [this] {
+            const QStringList names = DraftFolder::names();
+            const QString last = settings().value("lastDraft").toString();
+            if (names.contains(last))
+                openDraft(last);
+            else if (!names.isEmpty())
+                chooseDraft();
+            else
+                newDraft();
+        },
+        problemReport());
 }
 
 void DraftWindow::findPlayer()
@@ -572,6 +576,11 @@ void DraftWindow::showProblem(const QString &text)
     box->setObjectName("ProblemBox");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+FailureReport DraftWindow::problemReport()
+{
+    return [this](const QString &text) { showProblem(text); };
 }
 
 void DraftWindow::restoreLayout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draft/DraftSetup.h"
+#include "platform/Guarded.h"
 
 #include <QMainWindow>
 
@@ -50,7 +51,6 @@ private:
     void buildDocks();
     void buildMenus();
     QAction *addAction(QMenu *menu, const QString &text, const QKeySequence &shortcut, void (DraftWindow::*handler)());
-    void addFilterActions(QMenu *menu);
     void setSession(std::unique_ptr<DraftSession> session);
 
     void findPlayer();
@@ -72,6 +72,9 @@ private:
     void about();
 
     void showProblem(const QString &text);
+    // Where a failure that ends a handler goes: the problem box, and the
+    // window goes on.
+    FailureReport problemReport();
     void restoreLayout();
 
     std::unique_ptr<DraftSession> m_session;

@@ -2,6 +2,7 @@
 
 #include "draftday/DraftSession.h"
 #include "platform/db/Database.h"
+#include "platform/db/UserTables.h"
 
 PlayerPanel::PlayerPanel(QWidget *parent) : QTextBrowser(parent)
 {
@@ -21,7 +22,7 @@ void PlayerPanel::setSession(DraftSession *session)
         return;
     connect(session, &DraftSession::changed, this, [this] { showPlayer(m_player); });
     try {
-        const QString alias = QStringLiteral("Baseball");
+        using UserTables::alias;
         m_reader = std::make_unique<PlayerSeasons::Reader>(Database::tablePath(alias, QStringLiteral("BTRMAST.DB")),
                                                            Database::tablePath(alias, QStringLiteral("PITMAST.DB")));
     } catch (const Failure &failure) {

@@ -27,7 +27,7 @@ namespace {
 
 enum Status { Success = 0, BadData = 1, BadUsage = 2 };
 
-const char *const alias = "Baseball";
+using UserTables::alias;
 
 const QString usage = QStringLiteral(R"(Usage: quillomet-draft [--data DIR]
        quillomet-draft values [--data DIR] [--league FILE] [--csv FILE] [SETTINGS]

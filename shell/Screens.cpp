@@ -1,5 +1,6 @@
 #include "shell/Screens.h"
 
+#include "platform/Failure.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"
 
@@ -7,6 +8,8 @@ TForm *Screens::find(const QString &instanceName) { return Application::instance
 
 void Screens::show(const QString &instanceName)
 {
-    if (TForm *form = find(instanceName))
-        form->Show();
+    TForm *form = find(instanceName);
+    if (!form)
+        throw Failure(QStringLiteral("There is no screen named \"%1\".").arg(instanceName));
+    form->Show();
 }

@@ -1,6 +1,6 @@
 #include "platform/controls/TDBNavigator.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/GuardedConnect.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -64,7 +64,7 @@ private:
     TDBNavigator *m_navigator;
 };
 
-TDBNavigator::TDBNavigator(QWidget *parent) : QWidget(parent), m_link(new Link(this))
+TDBNavigator::TDBNavigator(QWidget *parent) : QWidget(parent), m_link(std::make_unique<Link>(this))
 {
     const char *names[] = {"First", "Prior", "Next", "Last"};
     for (int i = 0; i < 4; ++i) {
@@ -79,32 +79,30 @@ TDBNavigator::TDBNavigator(QWidget *parent) : QWidget(parent), m_link(new Link(t
             button->setAutoRepeatDelay(400);
             button->setAutoRepeatInterval(100);
         }
-        connect(button, &QToolButton::clicked, this, [this, which] { BtnClick(which); });
+        connectGuarded(button, &QToolButton::clicked, this, [this, which] { BtnClick(which); });
         m_buttons[i] = button;
     }
     setFocusPolicy(Qt::NoFocus);
     updateButtons();
 }
 
-TDBNavigator::~TDBNavigator() { delete m_link; }
+TDBNavigator::~TDBNavigator() = default;
 
 void TDBNavigator::SetDataSource(TDataSource *source) { m_link->SetDataSource(source); }
 
 void TDBNavigator::BtnClick(Button which)
 {
-    Application::instance().guard([&] {
-        TTable *table = m_link->DataSet();
-        if (!table || !table->Active())
-            return;
-        switch (which) {
-        case nbFirst: table->First(); break;
-        case nbPrior: table->Prior(); break;
-        case nbNext: table->Next(); break;
-        case nbLast: table->Last(); break;
-        }
-        if (OnClick)
-            OnClick(which);
-    });
+    TTable *table = m_link->DataSet();
+    if (!table || !table->Active())
+        return;
+    switch (which) {
+    case nbFirst: table->First(); break;
+    case nbPrior: table->Prior(); break;
+    case nbNext: table->Next(); break;
+    case nbLast: table->Last(); break;
+    }
+    if (OnClick)
+        OnClick(which);
 }
 
 void TDBNavigator::updateButtons()

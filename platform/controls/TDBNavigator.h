@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 // Four buttons (first, prior, next, last) that move the table of a data
 // source; first/prior follow BOF, next/last follow EOF. Prior and next
@@ -23,6 +24,8 @@ public:
     QToolButton *button(Button which) const { return m_buttons[which]; }
     // Runs after the move the pressed button asked for.
     std::function<void(Button)> OnClick;
+    // Moves as the button does, then runs OnClick. A failure reaches the
+    // caller; a click runs it under the default failure handler.
     void BtnClick(Button which);
 
 protected:
@@ -33,5 +36,5 @@ private:
     void updateButtons();
 
     std::array<QToolButton *, 4> m_buttons{};
-    Link *m_link;
+    std::unique_ptr<Link> m_link;
 };

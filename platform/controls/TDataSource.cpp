@@ -43,9 +43,8 @@ void TDataSource::DataSetDestroyed()
     DataEvent(TDataEvent::ActiveChanged, QString());
 }
 
-TTable *TDataSource::OpenDataSet(TableDeclaration declaration)
+TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
 {
-    declaration.databaseName = QStringLiteral("Baseball");
     auto table = std::make_unique<TTable>();
     table->Open(declaration);
     m_ownTable = std::move(table);

@@ -37,9 +37,9 @@ public:
 
     TTable *DataSet() const { return m_table; }
     void SetDataSet(TTable *table);
-    // A screen's own table in the database `Baseball`, owned by this data
-    // source: made from the declaration, opened and joined.
-    TTable *OpenDataSet(TableDeclaration declaration);
+    // A screen's own table, owned by this data source: made from the
+    // declaration, opened and joined.
+    TTable *OpenDataSet(const TableDeclaration &declaration);
     // With AutoEdit, the first change typed into a control puts the record
     // into edit, or starts a new record when the view is empty.
     bool AutoEdit = true;

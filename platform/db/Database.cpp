@@ -31,7 +31,10 @@ const QStringList &foldersOf(const QString &alias) { return aliasNamed(alias).fo
 
 void Database::setAliasPath(const QString &alias, const QString &folder) { setAliasFolders(alias, {folder}); }
 
-void Database::setAliasFolders(const QString &alias, const QStringList &folders) { aliases().insert(alias, {folders, {}}); }
+void Database::setAliasFolders(const QString &alias, const QStringList &folders)
+{
+    aliases().insert(alias, {folders, {}});
+}
 
 void Database::setAliasReadOnly(const QString &alias, const QString &reason)
 {

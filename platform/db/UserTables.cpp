@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString alias = QStringLiteral("Baseball");
-
 QString asFolder(const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()) + '/'; }
 
 QString native(const QString &path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
@@ -145,7 +143,7 @@ QString UserTables::userBaseballFolderOrReason()
 
 QString UserTables::shippedBaseballFolder(const QString &installFolder)
 {
-    return asFolder(QDir(installFolder).filePath("Baseball"));
+    return asFolder(QDir(installFolder).filePath(alias));
 }
 
 QStringList UserTables::baseballFolders(const QString &installFolder, const QString &dataFolder)

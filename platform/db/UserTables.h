@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,10 @@
 // database folder chosen by the user (--data) replaces both: every table is
 // read and written there.
 namespace UserTables {
+
+// The alias under which every program of ours opens the nine tables: the
+// database `Baseball`.
+inline constexpr QLatin1String alias{"Baseball"};
 
 // The table the program writes, copied into the user's data folder the
 // first time the program starts for that user.

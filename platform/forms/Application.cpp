@@ -1,10 +1,12 @@
 #include "platform/forms/Application.h"
 
-#include "platform/Failure.h"
+#include "platform/Guarded.h"
 #include "platform/forms/TForm.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+#include <algorithm>
 
 Application &Application::instance()
 {
@@ -22,24 +24,31 @@ void Application::showMessage(const QString &text)
 
 bool Application::guard(const std::function<void()> &handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (const Failure &failure) {
-        showMessage(failure.text());
-    } catch (const std::exception &failure) {
-        showMessage(QString::fromUtf8(failure.what()));
-    }
-    return false;
+    return runGuarded(handler, [this](const QString &text) { showMessage(text); });
 }
 
-void Application::addForm(TForm *form) { m_forms.append(form); }
+Application::~Application() = default;
+
+void Application::adopt(std::unique_ptr<TForm> form)
+{
+    TForm *adopted = form.get();
+    m_forms.push_back(std::move(form));
+    guard([adopted] { adopted->FormCreate(); });
+}
+
+QList<TForm *> Application::forms() const
+{
+    QList<TForm *> forms;
+    for (const auto &form : m_forms)
+        forms.append(form.get());
+    return forms;
+}
 
 TForm *Application::form(const QString &instanceName) const
 {
-    for (TForm *form : m_forms)
+    for (const auto &form : m_forms)
         if (form->objectName() == instanceName)
-            return form;
+            return form.get();
     return nullptr;
 }
 
@@ -47,8 +56,11 @@ void Application::destroyForms()
 {
     m_stack.clear();
     m_active = nullptr;
-    while (!m_forms.isEmpty())
-        delete m_forms.takeLast();
+    // Last created first, each out of the set before it goes.
+    while (!m_forms.empty()) {
+        std::unique_ptr<TForm> form = std::move(m_forms.back());
+        m_forms.pop_back();
+    }
     m_ending = false;
 }
 
@@ -101,7 +113,8 @@ void Application::close(TForm *form)
 
 void Application::windowActivated(TForm *form)
 {
-    if (!m_forms.contains(form) || m_ending)
+    const auto isForm = [form](const std::unique_ptr<TForm> &own) { return own.get() == form; };
+    if (m_ending || std::none_of(m_forms.begin(), m_forms.end(), isForm))
         return;
     raiseInStack(form);
     if (m_active != form)
@@ -119,9 +132,9 @@ void Application::endProgram()
     if (m_ending)
         return;
     m_ending = true;
-    for (TForm *form : std::as_const(m_forms))
-        guard([form] { form->ProgramEnding(); });
-    for (TForm *form : std::as_const(m_forms))
+    for (const auto &form : m_forms)
+        guard([&form] { form->ProgramEnding(); });
+    for (const auto &form : m_forms)
         form->hide();
     QCoreApplication::exit(0);
 }

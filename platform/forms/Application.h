@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TForm;
 
@@ -14,6 +15,7 @@ class TForm;
 class Application {
 public:
     static Application &instance();
+    ~Application();
 
     using MessageHandler = std::function<void(const QString &text)>;
     // Replaces the message box (tests record the texts instead).
@@ -24,11 +26,19 @@ public:
     // when the handler failed.
     bool guard(const std::function<void()> &handler);
 
-    // Screens, in creation order; the first one is the main screen.
-    void addForm(TForm *form);
-    const QList<TForm *> &forms() const { return m_forms; }
+    // Screens, in creation order; the first one is the main screen. The
+    // application owns them until destroyForms(); a screen's creation
+    // handler runs as it joins.
+    template <typename Form>
+    Form *addForm(std::unique_ptr<Form> form)
+    {
+        Form *added = form.get();
+        adopt(std::move(form));
+        return added;
+    }
+    QList<TForm *> forms() const;
     TForm *form(const QString &instanceName) const;
-    TForm *mainForm() const { return m_forms.isEmpty() ? nullptr : m_forms.first(); }
+    TForm *mainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
     // Destroys every screen (the end of the program, or a test's teardown).
     void destroyForms();
 
@@ -48,10 +58,11 @@ public:
     bool ending() const { return m_ending; }
 
 private:
+    void adopt(std::unique_ptr<TForm> form);
     void activate(TForm *form);
     void raiseInStack(TForm *form);
 
-    QList<TForm *> m_forms;
+    std::vector<std::unique_ptr<TForm>> m_forms;
     QList<TForm *> m_stack;
     TForm *m_active = nullptr;
     MessageHandler m_messages;

@@ -1,6 +1,7 @@
 #include "platform/forms/TForm.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/GuardedConnect.h"
 #include "platform/forms/Look.h"
 
 #include <QAbstractNativeEventFilter>
@@ -8,14 +9,13 @@
 #include <QCloseEvent>
 #include <QScrollArea>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef QUILLOMET_X11_FRAMES
 #include <xcb/xcb.h>
-#define QUILLOMET_WATCH_X11_FRAMES 1
 #endif
 
 namespace {
 
-#ifdef QUILLOMET_WATCH_X11_FRAMES
+#ifdef QUILLOMET_X11_FRAMES
 // Qt tells a window nothing when the window manager gives it a new frame
 // without moving it (another theme, say). A property changing on one of our
 // windows, its frame extents among them, has the screen read its frame again.
@@ -124,8 +124,7 @@ void TForm::applyOuter()
 
 void TForm::onClick(QAbstractButton *button, std::function<void()> handler)
 {
-    connect(button, &QAbstractButton::clicked, this,
-            [handler = std::move(handler)] { Application::instance().guard(handler); });
+    connectGuarded(button, &QAbstractButton::clicked, this, std::move(handler));
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -35,6 +35,8 @@ public:
     // The panel follows the window's height (the about screens).
     void setClientFollowsHeight(bool follow);
 
+    // The creation handler; runs once, as the screen joins the application.
+    virtual void FormCreate() {}
     // The activation handler; runs each time this screen becomes the
     // program's active screen in place of another of its screens.
     virtual void FormActivate() {}

@@ -8,6 +8,7 @@
 #include "platform/controls/TDataSource.h"
 #include "platform/controls/TImage.h"
 #include "platform/db/TTable.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Look.h"
 #include "screens/cards/CardSteps.h"
 
@@ -228,7 +229,8 @@ void PlayerCard::chainTabOrder(const QStringList &members)
 void PlayerCard::openTable(const CardLayout &layout)
 {
     // The team is never shown, only used for the banner.
-    m_table = DataSource1->OpenDataSet({.tableName = layout.tableName,
+    m_table = DataSource1->OpenDataSet({.databaseName = UserTables::alias,
+                                        .tableName = layout.tableName,
                                         .indexFieldNames = layout.indexFieldNames,
                                         .ignoreCaseOrder = true,
                                         .requiredFields = m_boundFields + QStringList{teamField},

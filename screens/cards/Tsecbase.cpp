@@ -2,7 +2,6 @@
 
 #include "shell/Selection.h"
 #include "platform/db/TTable.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "screens/cards/CardSteps.h"
 
@@ -63,7 +62,6 @@ const CardLayout &hitterCard()
 Tsecbase::Tsecbase() : PlayerCard(hitterCard()), SecB(cardTable()), Position(positionCaption())
 {
     SecB->OnFilterRecord = [this](TTable &table, bool &accept) { SecBFilterRecord(table, accept); };
-    Application::instance().guard([this] { FormCreate(); });
 }
 
 void Tsecbase::FormCreate() { ShowTeamBanner(*SecB, *Image2); }

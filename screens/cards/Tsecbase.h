@@ -13,7 +13,7 @@ public:
     TTable *const SecB;
     QLineEdit *const Position;
 
-    void FormCreate();
+    void FormCreate() override;
     void FormActivate() override;
     void SecBFilterRecord(TTable &table, bool &accept);
 };

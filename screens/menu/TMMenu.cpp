@@ -5,7 +5,7 @@
 #include "shell/Selection.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TMemo.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/GuardedConnect.h"
 #include "platform/forms/Look.h"
 
 #include <QLabel>
@@ -214,7 +214,7 @@ void TMMenu::createMenus()
             QAction *item = menu->addAction(entry.caption);
             item->setObjectName(entry.member);
             const Action action = entry.action;
-            connect(item, &QAction::triggered, this, [action] { Application::instance().guard([action] { run(action); }); });
+            connectGuarded(item, &QAction::triggered, this, [action] { run(action); });
         }
     }
 }

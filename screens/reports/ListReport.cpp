@@ -4,6 +4,7 @@
 #include "platform/Failure.h"
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Look.h"
 
 #include <QPushButton>
@@ -144,7 +145,8 @@ void ListReport::openTable(const ListReportSettings &settings)
     bound << settings.writeUpField;
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    Table1 = DataSource1->OpenDataSet({.tableName = settings.tableFile, .requiredFields = bound});
+    Table1 = DataSource1->OpenDataSet(
+        {.databaseName = UserTables::alias, .tableName = settings.tableFile, .requiredFields = bound});
 }
 
 void ListReport::createControls(const ListReportSettings &settings)
@@ -187,12 +189,12 @@ void ListReport::Button1Click() { Close(); }
 
 void ListReport::Button2Click() { Screens::show(m_aboutScreen); }
 
-std::function<TForm *()> listReport(const QString &instance)
+std::function<std::unique_ptr<TForm>()> listReport(const QString &instance)
 {
-    return [instance]() -> TForm * {
+    return [instance]() -> std::unique_ptr<TForm> {
         for (const ListReportSettings &settings : reports())
             if (instance == settings.instance)
-                return new ListReport(settings);
+                return std::make_unique<ListReport>(settings);
         throw Failure(QString("No list report is named %1").arg(instance));
     };
 }

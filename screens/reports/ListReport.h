@@ -4,6 +4,7 @@
 #include "platform/forms/TForm.h"
 
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class TDBMemo;
@@ -73,4 +74,4 @@ private:
 
 // Makes the list report of that screen name ("tp98", "Prospec", "pitpros",
 // "Breakbat", "Breakpit"), for the screen set.
-std::function<TForm *()> listReport(const QString &instance);
+std::function<std::unique_ptr<TForm>()> listReport(const QString &instance);

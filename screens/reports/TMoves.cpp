@@ -4,6 +4,7 @@
 #include "platform/controls/TDBNavigator.h"
 #include "platform/controls/TDataSource.h"
 #include "platform/db/TTable.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Look.h"
 
 #include <QLabel>
@@ -47,7 +48,8 @@ void TMoves::openTable()
 {
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    Table1 = DataSource1->OpenDataSet({.tableName = "BIGMOVES.DB", .requiredFields = {"Move", "Result"}});
+    Table1 = DataSource1->OpenDataSet(
+        {.databaseName = UserTables::alias, .tableName = "BIGMOVES.DB", .requiredFields = {"Move", "Result"}});
 }
 
 QLabel *TMoves::createLabel(const char *member, const char *caption, const QRect &where)

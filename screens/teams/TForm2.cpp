@@ -6,6 +6,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDataSource.h"
 #include "platform/db/TTable.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Look.h"
 
 #include <QLabel>
@@ -71,7 +72,8 @@ void TForm2::openTable()
         bound << row.nameField << row.narrowField;
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName("DataSource1");
-    Table1 = DataSource1->OpenDataSet({.tableName = "TEAMPLAT.DB",
+    Table1 = DataSource1->OpenDataSet({.databaseName = UserTables::alias,
+                                       .tableName = "TEAMPLAT.DB",
                                        .indexFieldNames = "Team",
                                        .readOnly = false,
                                        .requiredFields = bound,

@@ -110,8 +110,8 @@ void TTeammenu::createHeadings()
 void TTeammenu::createTeamButtons()
 {
     for (const TeamButton &row : teamButtons) {
-        QPushButton *button = styled(
-            place(new QPushButton(row.caption, client()), row.member, QRect(QPoint(row.left, row.top), teamButtonSize)));
+        QPushButton *button = styled(place(new QPushButton(row.caption, client()), row.member,
+                                           QRect(QPoint(row.left, row.top), teamButtonSize)));
         const QString key = row.key;
         onClick(button, [key] { TeamButtonClick(key); });
     }

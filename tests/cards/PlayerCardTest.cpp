@@ -10,6 +10,7 @@
 #include "platform/controls/TDBText.h"
 #include "platform/controls/TImage.h"
 #include "platform/db/Database.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -56,12 +57,11 @@ class PlayerCardTest : public QObject {
     std::unique_ptr<MessageRecorder> recorder;
     TForm *menu = nullptr;
 
-    void createScreens(TForm *mainScreen)
+    void createScreens(std::unique_ptr<TForm> mainScreen)
     {
-        menu = mainScreen;
-        app.addForm(menu);
-        app.addForm(new Tsecbase);
-        app.addForm(new Tstarters);
+        menu = app.addForm(std::move(mainScreen));
+        app.addForm(std::make_unique<Tsecbase>());
+        app.addForm(std::make_unique<Tstarters>());
         app.show(menu);
     }
 
@@ -139,7 +139,7 @@ private slots:
         install = std::make_unique<TestInstall>();
         CardFixture::create(*install);
         recorder = std::make_unique<MessageRecorder>();
-        createScreens(new TForm("MMenu", "Quillomet"));
+        createScreens(std::make_unique<TForm>("MMenu", "Quillomet"));
     }
 
     void cleanup()
@@ -494,7 +494,7 @@ private slots:
         app.destroyForms();
         for (const QString &team : CardFixture::teams())
             QFile::remove(install->path() + team + ".bmp");
-        createScreens(new TForm("MMenu", "Quillomet"));
+        createScreens(std::make_unique<TForm>("MMenu", "Quillomet"));
         // Only the hitter card loads a banner while it is created.
         QCOMPARE(recorder->takeOne(), cannotOpen(install->path() + "Mets.bmp"));
         QVERIFY(card("secbase")->Image2->Picture().isNull());
@@ -627,7 +627,7 @@ private slots:
     void theMainMenuOpensTheCards()
     {
         app.destroyForms();
-        createScreens(new TMMenu);
+        createScreens(std::make_unique<TMMenu>());
         const auto click = [this](TForm *screen, const char *member) {
             QTest::mouseClick(screen->findChild<QPushButton *>(member), Qt::LeftButton);
             return app.activeForm();
@@ -664,7 +664,7 @@ private slots:
         SKIP_UNLESS_SCREENSHOTS();
         Pictures::writePictures(install->path());
         app.destroyForms();
-        createScreens(new TForm("MMenu", "Quillomet"));
+        createScreens(std::make_unique<TForm>("MMenu", "Quillomet"));
         open(card("secbase"), "SS");
         takeScreenshots(card("secbase"), "cards-secbase-fixture");
         open(card("starters"), "SP");
@@ -676,8 +676,8 @@ private slots:
             QSKIP("no demo data in this build");
         app.destroyForms();
         InstallFolder::setPath(share);
-        Database::setAliasPath("Baseball", InstallFolder::path() + "Baseball");
-        createScreens(new TForm("MMenu", "Quillomet"));
+        Database::setAliasPath(UserTables::alias, InstallFolder::path() + "Baseball");
+        createScreens(std::make_unique<TForm>("MMenu", "Quillomet"));
         const std::pair<const char *, QStringList> cards[] = {{"secbase", {"C", "1B", "2B", "3B", "SS", "OF", "DH"}},
                                                              {"starters", {"SP", "RP"}}};
         for (const auto &[name, codes] : cards) {

@@ -28,7 +28,9 @@ public:
 
     QVector<QSqlRecord> rows(const QString &sql = {}) const
     {
-        const QString statement = sql.isEmpty() ? QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(m_connection.table()) : sql;
+        const QString statement = sql.isEmpty()
+                                      ? QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(m_connection.table())
+                                      : sql;
         QSqlQuery query = m_connection.prepare(statement);
         m_connection.exec(query);
         QVector<QSqlRecord> result;
@@ -207,28 +209,37 @@ void DemoDataTest::boundColumnsArePresentByTheirExactNames_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("hitters") << "BTRMAST.DB" << QStringList{
         "LST_NM_97", "FRST_NM_97", "POS_97", "WRITE_UPS", "TEAM_98",
-        "TEAM_97", "ATBATS_97", "BATAVG_97", "HRS_97", "RBI_97", "STOLEN_97", "RUNS_97", "HITS_97", "DOUBLES_97", "TRIPLES_97", "WALKS_97", "CAUGHT_97",
+        "TEAM_97", "ATBATS_97", "BATAVG_97", "HRS_97", "RBI_97", "STOLEN_97", "RUNS_97", "HITS_97", "DOUBLES_97",
+        "TRIPLES_97", "WALKS_97", "CAUGHT_97",
         "Team_96", "AB_96", "NEWAVG 96", "HR_96", "RBI_96", "SB_96", "R_96", "H_96", "2B_96", "3B_96", "BB_96", "CS_96",
-        "Team_95", "AB_95", "NEWAVG 95", "HR_95", "RBI_95", "SB_95", "Runs_95", "Hits_95", "2b_95", "3B_95", "BB_95", "CS_95",
-        "Team_94", "AB_94", "NEWAVG 94", "HR_94", "RBI_94", "SB_94", "Runs_94", "Hits_94", "2B_94", "3B_94", "BB_94", "CS_94",
+        "Team_95", "AB_95", "NEWAVG 95", "HR_95", "RBI_95", "SB_95",
+        "Runs_95", "Hits_95", "2b_95", "3B_95", "BB_95", "CS_95",
+        "Team_94", "AB_94", "NEWAVG 94", "HR_94", "RBI_94", "SB_94",
+        "Runs_94", "Hits_94", "2B_94", "3B_94", "BB_94", "CS_94",
         "AB_T", "AVG_T", "HR_T", "RBI_T", "SB_T", "Runs_T", "H_T", "2B_T", "3B_T", "BB_T", "CS_T",
         "CF_97", "LF_97", "RF_97", "SS_97", "B2_97", "B3_97", "B1_97", "CT_97", "DH_97"};
     QTest::newRow("pitchers") << "PITMAST.DB" << QStringList{
         "LAST_NM_97", "FRST_NM_97", "POS_97", "WRITE UPS", "TEAM_98",
-        "TEAM_97", "ERA_97a", "WIN_97", "LOSS_97", "STRKOUT_97", "SAVE_97", "WHIP_97", "INNGS_97", "HITSAGN_97", "BB_97", "ERUNS_97", "RUNSALW_97",
-        "Team_96", "ERA_96", "WINS96", "LOSSES96", "SO96", "SV96", "WHIP_96", "IP96", "HITS96", "BB96", "ER96", "RUNS96",
+        "TEAM_97", "ERA_97a", "WIN_97", "LOSS_97", "STRKOUT_97", "SAVE_97", "WHIP_97", "INNGS_97", "HITSAGN_97",
+        "BB_97", "ERUNS_97", "RUNSALW_97",
+        "Team_96", "ERA_96", "WINS96", "LOSSES96", "SO96", "SV96",
+        "WHIP_96", "IP96", "HITS96", "BB96", "ER96", "RUNS96",
         "TEAM95", "ERA_95", "WINS95", "LOSSES95", "SO95", "SV95", "WHIP_95", "IP95", "HITS95", "BB95", "ER95", "RUNS95",
-        "TEAM_94", "ERA_94", "WINS_94", "LOSSES_94", "SO_94", "SV_94", "WHIP_94", "IP_94", "HITS_94", "BB_94", "ER_94", "RUNS_94",
-        "ERA_TOT", "WINS_TOT", "LOSSES_TOT", "SO_TOT", "SV_TOT", "WHIP_TOT", "IP_TOT", "HITS_TOT", "BB_TOT", "ER_TOT", "RUNS_TOT"};
+        "TEAM_94", "ERA_94", "WINS_94", "LOSSES_94", "SO_94", "SV_94",
+        "WHIP_94", "IP_94", "HITS_94", "BB_94", "ER_94", "RUNS_94",
+        "ERA_TOT", "WINS_TOT", "LOSSES_TOT", "SO_TOT", "SV_TOT", "WHIP_TOT",
+        "IP_TOT", "HITS_TOT", "BB_TOT", "ER_TOT", "RUNS_TOT"};
     QTest::newRow("teams") << "TEAMPLAT.DB" << QStringList{
-        "Team", "Hitting", "Pitching", "Division Rank", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
+        "Team", "Hitting", "Pitching", "Division Rank", "One", "Two", "Three",
+        "Four", "Five", "Six", "Seven", "Eight", "Nine",
         "POS1", "POS2", "POS3", "POS4", "POS5", "POS6", "POS7", "POS8", "POS9", "SP1", "SP2", "SP3", "SP4", "SP5",
         "Starter1", "Starter2", "Starter3", "Starter4", "Starter5", "Closer", "Closer1"};
     QTest::newRow("top 98") << "TOP98.DB" << QStringList{"Rank", "First Name", "Last Name", "Position", "Comment"};
     QTest::newRow("hitting prospects") << "PROSPECT.DB" << QStringList{
         "First Name", "Last Name", "Team", "Age", "Level", "Avg", "AB", "R", "HR", "RBI", "SB", "Projection"};
     QTest::newRow("pitching prospects") << "PITPROS.DB" << QStringList{
-        "First Name", "Last Name", "Team", "Age", "Level", "Throws", "W", "L", "IP", "ERA", "SV", "BB", "SO", "Projection"};
+        "First Name", "Last Name", "Team", "Age", "Level", "Throws", "W",
+        "L", "IP", "ERA", "SV", "BB", "SO", "Projection"};
     QTest::newRow("breakout batters") << "BREAKOUT.DB" << QStringList{
         "First Name", "Last Name", "Team", "Age", "Avg", "AB", "R", "HR", "RBI", "SB", "Projection"};
     QTest::newRow("breakout pitchers") << "BREAKPIT.DB" << QStringList{
@@ -258,8 +269,10 @@ void DemoDataTest::columnsDeclareTheirTypesAndWidths_data()
         {"BTRMAST.DB", "CT_97", "INTEGER"}, {"PITMAST.DB", "LAST_NM_97", "VARCHAR(15)"},
         {"PITMAST.DB", "WRITE UPS", "TEXT"}, {"PITMAST.DB", "INNGS_97", "REAL"}, {"PITMAST.DB", "WHIP_TOT", "REAL"},
         {"PITMAST.DB", "SO96", "INTEGER"}, {"TEAMPLAT.DB", "Team", "VARCHAR(15) PRIMARY KEY"},
-        {"TEAMPLAT.DB", "Hitting", "TEXT"}, {"TEAMPLAT.DB", "Division Rank", "INTEGER"}, {"TEAMPLAT.DB", "Nine", "VARCHAR(16)"},
-        {"TEAMPLAT.DB", "POS9", "VARCHAR(2)"}, {"TEAMPLAT.DB", "SP5", "VARCHAR(16)"}, {"TEAMPLAT.DB", "Starter5", "VARCHAR(3)"},
+        {"TEAMPLAT.DB", "Hitting", "TEXT"}, {"TEAMPLAT.DB", "Division Rank", "INTEGER"},
+        {"TEAMPLAT.DB", "Nine", "VARCHAR(16)"},
+        {"TEAMPLAT.DB", "POS9", "VARCHAR(2)"}, {"TEAMPLAT.DB", "SP5", "VARCHAR(16)"},
+        {"TEAMPLAT.DB", "Starter5", "VARCHAR(3)"},
         {"TEAMPLAT.DB", "Closer", "VARCHAR(16)"}, {"TEAMPLAT.DB", "Closer1", "VARCHAR(2)"},
         {"BIGMOVES.DB", "Result", "TEXT"}, {"PROSPECT.DB", "Avg", "REAL"},
     };
@@ -378,7 +391,8 @@ void DemoDataTest::pitchingLinesAddUp()
         if (totalOuts == 0)
             QVERIFY2(row.value("ERA_TOT").isNull(), qPrintable(who));
         else
-            QCOMPARE(qRound(row.value("ERA_TOT").toDouble() * 100), roundedRatio(qint64(totalEarned) * 2700, totalOuts));
+            QCOMPARE(qRound(row.value("ERA_TOT").toDouble() * 100),
+                     roundedRatio(qint64(totalEarned) * 2700, totalOuts));
     }
 }
 
@@ -408,7 +422,8 @@ void DemoDataTest::everyPositionHasPlayers()
     QFETCH(QString, file);
     QFETCH(QString, code);
     const TableFileReader table(baseball(), file);
-    const QString count = QStringLiteral("SELECT count(*) FROM \"%1\" WHERE POS_97 = '%2'").arg(file.section('.', 0, 0), code);
+    const QString count =
+        QStringLiteral("SELECT count(*) FROM \"%1\" WHERE POS_97 = '%2'").arg(file.section('.', 0, 0), code);
     // Several dozen of each, designated hitters fewer.
     QVERIFY2(table.rows(count).first().value(0).toInt() >= (code == "DH" ? 10 : 36), qPrintable(code));
 }
@@ -524,7 +539,8 @@ void DemoDataTest::lineupCardsAreMadeOfTheClubsOwnPlayers()
             if (code == "P")
                 QVERIFY2(slot == 8 && pitchersOfClub.contains(club + '/' + name), qPrintable(club + ' ' + name));
             else
-                QVERIFY2(fieldCodes.contains(code) && hittersOfClub.contains(club + '/' + name), qPrintable(club + ' ' + name));
+                QVERIFY2(fieldCodes.contains(code) && hittersOfClub.contains(club + '/' + name),
+                         qPrintable(club + ' ' + name));
         }
         for (int slot = 1; slot <= 5; ++slot) {
             const QString name = row.value("SP" + QString::number(slot)).toString();

@@ -114,6 +114,7 @@ void DraftCommandTest::usage_data()
     QTest::addColumn<QString>("expected"); // in the output, or in the errors when the status is not 0
     QTest::newRow("help") << QStringList{"--help"} << 0 << "  --hitters-share S";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "quillomet-draft " QUILLOMET_VERSION "\n";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "quillomet-draft " QUILLOMET_VERSION "\n";
     QTest::newRow("unknown command") << QStringList{"draft"} << 2 << "unknown command 'draft'";
     QTest::newRow("unknown option") << QStringList{"values", "--tems", "10"} << 2 << "Unknown option 'tems'";
     QTest::newRow("an argument") << QStringList{"values", "AL"} << 2 << "values takes no arguments, only options";

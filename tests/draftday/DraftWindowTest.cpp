@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -234,6 +235,26 @@ private slots:
         const QString problem = problemShown(window);
         QVERIFY2(problem.startsWith("Draft file " + DraftFolder::fileOf("bad")), qPrintable(problem));
         QVERIFY(window.openDraft("good"));
+    }
+
+    // Without a data folder there are no drafts to find: the window says why,
+    // at the start and on Draft ▸ Open, and goes on.
+    void noDataFolder()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+        qunsetenv("HOME");
+        qputenv("XDG_DATA_HOME", "");
+        DraftWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.openLastDraft();
+        QString problem = problemShown(window);
+        QVERIFY2(problem.startsWith("HOME is not set"), qPrintable(problem));
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        problem = problemShown(window);
+        QVERIFY2(problem.startsWith("HOME is not set"), qPrintable(problem));
+        QCOMPARE(window.session(), nullptr);
     }
 
     void filtersAndChart()

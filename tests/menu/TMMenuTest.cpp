@@ -4,6 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/TForm.h"
 #include "screens/menu/TMMenu.h"
+#include "schema/Teams.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,10 +60,9 @@ class TMMenuTest : public QObject {
 private slots:
     void init()
     {
-        menu = new TMMenu;
-        app.addForm(menu);
+        menu = app.addForm(std::make_unique<TMMenu>());
         for (const QString &name : targets)
-            app.addForm(new TargetProbe(name, name));
+            app.addForm(std::make_unique<TargetProbe>(name, name));
         app.show(menu);
         Selection::setPositionCode("--");
         Selection::setTeamKey("--");
@@ -109,21 +109,21 @@ private slots:
     {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("key");
+        // Each entry and the club whose key it selects.
         const QList<std::pair<const char *, const char *>> rows = {
-            {"WriteUps1", "ANAHEIM"}, {"Lineups1", "BALTIMORE"}, {"BostonRedSox1", "BOSTON"},
-            {"ChicagoWhiteSox1", "CHICAGO(A)"}, {"ClevelandIndians1", "CLEVELAND"}, {"DetroitTigers1", "DETROIT"},
-            {"KansasCityRoyals1", "KANSAS CITY"}, {"MinnesotaTwins1", "MINNESOTA"}, {"NewYorkYankees1", "NEW YORK(A)"},
-            {"OaklandAs1", "OAKLAND"}, {"SeattleMariners1", "SEATTLE"}, {"TampaBayDevilRays1", "TAMPA BAY"},
-            {"TexasRangers1", "TEXAS"}, {"TorontoBlueJays1", "TORONTO"}, {"ETCETERA1", "ATLANTA"},
-            {"ArizonaDiamondbacks1", "ARIZONA"}, {"ChicagoCubs1", "CHICAGO(N)"}, {"CincinnatiReds1", "CINCINNATI"},
-            {"ColoradoRockies1", "COLORADO"}, {"FloridaMarlins1", "FLORIDA"}, {"HoustonAstros1", "HOUSTON"},
-            {"LosAngelesDodgers1", "LOS ANGELES"}, {"MilwaukeeBrewers1", "MILWAUKEE"}, {"MontrealExpos1", "MONTREAL"},
-            {"NewYorkMets1", "NEW YORK(N)"}, {"PhiladelphiaPhillies1", "PHILADELPHIA"},
-            {"PittsburghPirates1", "PITTSBURGH"}, {"StLouisCardinals1", "SAINT LOUIS"},
-            {"SanDiegoPadres1", "SAN DIEGO"}, {"SanFranciscoGiants1", "SAN FRANCISCO"},
+            {"WriteUps1", "Angels"}, {"Lineups1", "Orioles"}, {"BostonRedSox1", "Red Sox"},
+            {"ChicagoWhiteSox1", "White Sox"}, {"ClevelandIndians1", "Indians"}, {"DetroitTigers1", "Tigers"},
+            {"KansasCityRoyals1", "Royals"}, {"MinnesotaTwins1", "Twins"}, {"NewYorkYankees1", "Yankees"},
+            {"OaklandAs1", "A's"}, {"SeattleMariners1", "Mariners"}, {"TampaBayDevilRays1", "Devil Rays"},
+            {"TexasRangers1", "Rangers"}, {"TorontoBlueJays1", "Blue Jays"}, {"ETCETERA1", "Braves"},
+            {"ArizonaDiamondbacks1", "Diamondbacks"}, {"ChicagoCubs1", "Cubs"}, {"CincinnatiReds1", "Reds"},
+            {"ColoradoRockies1", "Rockies"}, {"FloridaMarlins1", "Marlins"}, {"HoustonAstros1", "Astros"},
+            {"LosAngelesDodgers1", "Dodgers"}, {"MilwaukeeBrewers1", "Brewers"}, {"MontrealExpos1", "Expos"},
+            {"NewYorkMets1", "Mets"}, {"PhiladelphiaPhillies1", "Phillies"}, {"PittsburghPirates1", "Pirates"},
+            {"StLouisCardinals1", "Cardinals"}, {"SanDiegoPadres1", "Padres"}, {"SanFranciscoGiants1", "Giants"},
         };
-        for (const auto &[member, key] : rows)
-            QTest::newRow(member) << member << key;
+        for (const auto &[member, nickname] : rows)
+            QTest::newRow(member) << member << teamByNickname(nickname)->key;
     }
     void teamEntries()
     {

@@ -81,7 +81,10 @@ class TDBGridTest : public QObject {
         QVERIFY2(grid->viewport()->rect().contains(place), "the current row is out of view");
     }
 
-    int tableRowsOnDisk() const { return install->query("PLAYERS.DB", "SELECT COUNT(*) FROM PLAYERS").at(0).at(0).toInt(); }
+    int tableRowsOnDisk() const
+    {
+        return install->query("PLAYERS.DB", "SELECT COUNT(*) FROM PLAYERS").at(0).at(0).toInt();
+    }
 
 private slots:
     void initTestCase() { Look::installFontSubstitutions(); }

@@ -1,6 +1,8 @@
 // Damaged files opened as at start-up: a table file and a team banner with
 // random bytes changed (a fixed seed, so a failure can be replayed). Each
-// run ends with success or one failure, never a crash or a hang.
+// run ends with success or one failure, never a crash or a hang, and a
+// failure leaves nothing behind: the intact file opens as before, the
+// banner keeps the picture it showed.
 #include "TestSupport.h"
 
 #include "platform/Failure.h"
@@ -44,6 +46,15 @@ class DamagedFilesTest : public QObject {
         file.write(bytes);
     }
 
+    static void openHitters(TTable &table)
+    {
+        table.Open({.databaseName = "Baseball",
+                    .tableName = "HITTERS.DB",
+                    .indexFieldNames = "LST_NM_97;FRST_NM_97",
+                    .ignoreCaseOrder = true,
+                    .requiredFields = {"LST_NM_97", "FRST_NM_97", "POS_97", "AVG_97"}});
+    }
+
 private slots:
     void damagedTableFailsOrOpens()
     {
@@ -52,10 +63,10 @@ private slots:
         for (int i = 0; i < 60; ++i)
             rows << QVariantList{QString("NAME %1").arg(i, 3, 10, QChar('0')), QString("F%1").arg(i % 7),
                                  i % 2 ? "SS" : "C", 0.25 + i / 1000.0};
-        install.createTable("HITTERS.DB",
-                            {"\"LST_NM_97\" VARCHAR(16)", "\"FRST_NM_97\" VARCHAR(12)", "\"POS_97\" VARCHAR(2)",
-                             "\"AVG_97\" REAL"},
-                            rows, {"CREATE INDEX BY_NAME ON HITTERS (LST_NM_97 COLLATE NOCASE, FRST_NM_97 COLLATE NOCASE)"});
+        install.createTable(
+            "HITTERS.DB",
+            {"\"LST_NM_97\" VARCHAR(16)", "\"FRST_NM_97\" VARCHAR(12)", "\"POS_97\" VARCHAR(2)", "\"AVG_97\" REAL"},
+            rows, {"CREATE INDEX BY_NAME ON HITTERS (LST_NM_97 COLLATE NOCASE, FRST_NM_97 COLLATE NOCASE)"});
         const QString path = install.baseballPath() + "HITTERS.DB";
         const QByteArray intact = contents(path);
         QVERIFY(!intact.isEmpty());
@@ -66,11 +77,7 @@ private slots:
             write(path, mutated(intact, random));
             try {
                 TTable table;
-                table.Open({.databaseName = "Baseball",
-                            .tableName = "HITTERS.DB",
-                            .indexFieldNames = "LST_NM_97;FRST_NM_97",
-                            .ignoreCaseOrder = true,
-                            .requiredFields = {"LST_NM_97", "FRST_NM_97", "POS_97", "AVG_97"}});
+                openHitters(table);
                 for (int step = 0; step < 80 && !table.Eof(); ++step)
                     table.Next();
                 table.SetKey();
@@ -82,7 +89,18 @@ private slots:
                 ++failed;
             }
         }
-        QCOMPARE(opened + failed, runs);
+        // The damage reached both ways out, so both were tried.
+        QVERIFY(opened > 0 && failed > 0);
+
+        // Nothing of the damaged runs holds on to the file: put right, it
+        // opens and reads to the end.
+        write(path, intact);
+        TTable table;
+        openHitters(table);
+        int records = 1;
+        for (table.Next(); !table.Eof(); table.Next())
+            ++records;
+        QCOMPARE(records, rows.size());
     }
 
     void damagedBannerFailsOrLoads()
@@ -98,15 +116,19 @@ private slots:
         int loaded = 0, failed = 0;
         for (int run = 0; run < runs; ++run) {
             write(path, mutated(intact, random));
+            const QImage shown = banner.Picture();
             try {
                 banner.LoadFromFile(path);
+                QVERIFY(!banner.Picture().isNull());
                 ++loaded;
             } catch (const Failure &failure) {
                 QCOMPARE(failure.text(), QString("Bitmap image is not valid"));
+                QCOMPARE(banner.Picture(), shown);
                 ++failed;
             }
         }
-        QCOMPARE(loaded + failed, runs);
+        // The damage reached both ways out, so both were tried.
+        QVERIFY(loaded > 0 && failed > 0);
     }
 };
 

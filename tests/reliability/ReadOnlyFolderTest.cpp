@@ -52,7 +52,8 @@ class ReadOnlyFolderTest : public QObject {
         child.start(command.takeFirst(), command);
         if (!child.waitForFinished(60000))
             return "no end";
-        return QString::fromUtf8(child.readAllStandardOutput()).trimmed() + QString::fromUtf8(child.readAllStandardError());
+        return QString::fromUtf8(child.readAllStandardOutput()).trimmed() +
+               QString::fromUtf8(child.readAllStandardError());
     }
 
 private slots:

@@ -7,6 +7,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -28,22 +29,23 @@ constexpr int fixtureRows = 40;
 
 ListReport *createReport(const QString &instance)
 {
-    auto *report = static_cast<ListReport *>(listReport(instance)());
-    Application::instance().addForm(report);
-    return report;
+    return static_cast<ListReport *>(Application::instance().addForm(listReport(instance)()));
 }
 
 // The main screen under the reports: closing a report must uncover it, and
 // closing the first screen would end the program.
 void createMainScreen()
 {
-    Application::instance().addForm(new TForm("MMenu", "Quillomet"));
+    Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
     Screens::show("MMenu");
 }
 
 void createAboutScreen(const QString &instance)
 {
-    Application::instance().addForm(instance == "About" ? static_cast<TForm *>(new TAbout) : new TAbpros);
+    if (instance == "About")
+        Application::instance().addForm(std::make_unique<TAbout>());
+    else
+        Application::instance().addForm(std::make_unique<TAbpros>());
 }
 
 QString memoText(const ListReport *report) { return shownText(report->DBMemo1); }
@@ -321,7 +323,7 @@ private slots:
         const QString folder = share + "/Baseball/";
         if (share.isEmpty() || !QFile::exists(folder + reportUnderTest(instance).tableFile))
             QSKIP("the demo data is not built");
-        Database::setAliasPath("Baseball", folder);
+        Database::setAliasPath(UserTables::alias, folder);
         createMainScreen();
         ListReport *report = createReport(instance);
         QVERIFY(report->DBGrid1->gridModel()->recordCount() > 0);
@@ -361,7 +363,7 @@ private slots:
         const QString share = qEnvironmentVariable("QUILLOMET_TEST_SHARE");
         if (share.isEmpty() || !QFile::exists(share + "/Baseball/TOP98.DB"))
             QSKIP("the demo data is not built");
-        Database::setAliasPath("Baseball", share + "/Baseball/");
+        Database::setAliasPath(UserTables::alias, share + "/Baseball/");
         Application::instance().destroyForms();
         createMainScreen();
         for (const ReportUnderTest &underTest : reportsUnderTest())

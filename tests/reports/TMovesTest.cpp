@@ -4,6 +4,7 @@
 #include "platform/controls/TDBMemo.h"
 #include "platform/controls/TDBNavigator.h"
 #include "platform/db/Database.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -45,9 +46,8 @@ class TMovesTest : public QObject {
     // The main screen first (closing it would end the program), then the moves.
     TMoves *createMoves()
     {
-        Application::instance().addForm(new TForm("MMenu", "Quillomet"));
-        auto *moves = new TMoves;
-        Application::instance().addForm(moves);
+        Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
+        TMoves *moves = Application::instance().addForm(std::make_unique<TMoves>());
         Screens::show("MMenu");
         return moves;
     }
@@ -156,7 +156,7 @@ private slots:
         if (share.isEmpty() || !QFile::exists(share + "/Baseball/BIGMOVES.DB"))
             QSKIP("the demo data is not built");
         Application::instance().destroyForms();
-        Database::setAliasPath("Baseball", share + "/Baseball/");
+        Database::setAliasPath(UserTables::alias, share + "/Baseball/");
         moves = createMoves();
         QVERIFY(!moves->DBMemo1->toPlainText().isEmpty());
         Screens::show("Moves");

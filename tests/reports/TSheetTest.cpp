@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "screens/reports/Texts.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
@@ -9,8 +8,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -63,10 +64,8 @@ void TSheetTest::init()
 {
     m_messages = new MessageRecorder;
     // The main screen lies beneath, so "Main Menu" uncovers it.
-    m_menu = new TForm("MMenu", "Quillomet");
-    m_sheet = new TSheet;
-    Application::instance().addForm(m_menu);
-    Application::instance().addForm(m_sheet);
+    m_menu = Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
+    m_sheet = Application::instance().addForm(std::make_unique<TSheet>());
     m_menu->Show();
     m_sheet->Show();
 }
@@ -86,8 +85,13 @@ void TSheetTest::screenIsMaximizedWithMemo1Focused()
     QVERIFY(m_sheet->isMaximized());
     QCOMPARE(m_sheet->designedGeometry(), QRect(187, 104, 435, 300));
     QCOMPARE(m_sheet->client()->palette().color(QPalette::Window), Look::buttonFace);
-    QCOMPARE(textLines(m_sheet->Memo1), Texts::spreadsheet());
-    QCOMPARE(textLines(m_sheet->Memo2), Texts::spreadsheetNote());
+    // Both texts are read whole, line for line as written: nothing runs past
+    // the bottom of its box (which has no scroll bar) and no line wraps.
+    for (const QPlainTextEdit *memo : {m_sheet->Memo1, m_sheet->Memo2}) {
+        QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+        for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next())
+            QVERIFY2(line.layout()->lineCount() == 1, qPrintable(memo->objectName() + ": " + line.text()));
+    }
     QCOMPARE(m_sheet->Button1->text(), QString("Main Menu"));
     QCOMPARE(m_sheet->Button2->text(), QString("Launch the Spreadsheet"));
     QCOMPARE(QApplication::focusWidget(), m_sheet->Memo1);

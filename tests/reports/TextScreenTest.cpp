@@ -57,14 +57,14 @@ private:
 
 namespace {
 
-const QMap<QString, std::function<TForm *()>> &factories()
+const QMap<QString, std::function<std::unique_ptr<TForm>()>> &factories()
 {
-    static const QMap<QString, std::function<TForm *()>> all = {
-        {"Form3", [] { return new TForm3; }},
-        {"Help", [] { return new THelp; }},
-        {"Form5", [] { return new TForm5; }},
-        {"About", [] { return new TAbout; }},
-        {"Abpros", [] { return new TAbpros; }},
+    static const QMap<QString, std::function<std::unique_ptr<TForm>()>> all = {
+        {"Form3", [] { return std::make_unique<TForm3>(); }},
+        {"Help", [] { return std::make_unique<THelp>(); }},
+        {"Form5", [] { return std::make_unique<TForm5>(); }},
+        {"About", [] { return std::make_unique<TAbout>(); }},
+        {"Abpros", [] { return std::make_unique<TAbpros>(); }},
     };
     return all;
 }
@@ -78,8 +78,7 @@ void TextScreenTest::init()
     m_messages = new MessageRecorder;
     // The main screen lies under every text screen, so closing one uncovers
     // it instead of ending the program.
-    m_menu = new TForm("MMenu", "Quillomet");
-    Application::instance().addForm(m_menu);
+    m_menu = Application::instance().addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
     m_menu->Show();
 }
 
@@ -92,9 +91,7 @@ void TextScreenTest::cleanup()
 
 TForm *TextScreenTest::create(const QString &instance)
 {
-    TForm *screen = factories().value(instance)();
-    Application::instance().addForm(screen);
-    return screen;
+    return Application::instance().addForm(factories().value(instance)());
 }
 
 QPlainTextEdit *TextScreenTest::box(TForm *screen, const QString &name)
@@ -258,8 +255,7 @@ void TextScreenTest::aboutScreenShownAgainIsTheSameWindowInFront()
 {
     QFETCH(QString, instance);
     TForm *about = create(instance);
-    auto *report = new TForm("Breakbat", "Breakout Batters");
-    Application::instance().addForm(report);
+    TForm *report = Application::instance().addForm(std::make_unique<TForm>("Breakbat", "Breakout Batters"));
 
     about->Show();
     about->move(about->pos() + QPoint(40, 30));   // the user drags it aside

@@ -7,6 +7,7 @@
 #include "platform/forms/TForm.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -43,9 +44,9 @@ class ApplicationTest : public QObject {
 private slots:
     void init()
     {
-        for (auto [name, caption] : {std::pair{"MMenu", "Quillomet"}, {"secbase", "secbase"}, {"About", "About Breakout"}}) {
-            auto *form = new ProbeForm(name, caption);
-            app.addForm(form);
+        for (auto [name, caption] :
+             {std::pair{"MMenu", "Quillomet"}, {"secbase", "secbase"}, {"About", "About Breakout"}}) {
+            app.addForm(std::make_unique<ProbeForm>(name, caption));
         }
         menu = static_cast<ProbeForm *>(app.form("MMenu"));
         card = static_cast<ProbeForm *>(app.form("secbase"));
@@ -69,8 +70,21 @@ private slots:
         Screens::show("secbase");
         QCOMPARE(card->activations, 1);
         QVERIFY(card->isVisible() && card->isMaximized());
-        Screens::show("nothing built under this name");
+    }
+
+    void unknownScreenFailsNamingIt()
+    {
+        // A handler that asks for a name the set does not hold: the click
+        // ends with the default failure handler's message, nothing moves.
+        MessageRecorder recorder;
+        app.show(card);
+        auto *button = new QPushButton("Mistyped", card->client());
+        card->onClick(button, [] { Screens::show("secbas"); });
+        button->click();
+        QCOMPARE(recorder.takeOne(), QString("There is no screen named \"secbas\"."));
         QCOMPARE(app.activeForm(), card);
+        QCOMPARE(app.stack(), (QList<TForm *>{menu, card}));
+        QVERIFY_THROWS_EXCEPTION(Failure, Screens::show(QString()));
     }
 
     void closingActivatesTheScreenBeneath()

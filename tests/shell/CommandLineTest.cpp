@@ -12,11 +12,12 @@ class CommandLineTest : public QObject {
         QString err;
     };
 
-    // Runs the program with no display of any kind.
-    static Result run(const QStringList &arguments)
+    // Runs the program with no display of any kind (and without the
+    // variables named in unset).
+    static Result run(const QStringList &arguments, const QStringList &unset = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const QString &name : QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"} + unset)
             environment.remove(name);
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -33,7 +34,8 @@ private slots:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("--help") << QStringList{"--help"} << "Usage: quillomet [OPTION]...";
         QTest::newRow("-h") << QStringList{"-h"} << "Usage: quillomet [OPTION]...";
-        QTest::newRow("--version") << QStringList{"--version"} << "quillomet (Quillomet) " QUILLOMET_VERSION;
+        QTest::newRow("--version") << QStringList{"--version"} << "quillomet " QUILLOMET_VERSION;
+        QTest::newRow("-v") << QStringList{"-v"} << "quillomet " QUILLOMET_VERSION;
         QTest::newRow("help wins over data") << QStringList{"--data", "/nowhere", "--help"}
                                              << "Usage: quillomet [OPTION]...";
     }
@@ -45,6 +47,13 @@ private slots:
         QCOMPARE(result.err, QString());
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out.section('\n', 0, 0), firstLine);
+    }
+
+    void helpWithoutAHomeSaysThereIsNoDataFolder()
+    {
+        const Result result = run({"--help"}, {"HOME", "XDG_DATA_HOME"});
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.contains("(none: HOME is not set"), qPrintable(result.out + result.err));
     }
 
     void aMistakeGetsOneLineAndTheUsage_data()

@@ -3,6 +3,7 @@
 #include "shell/InstallFolder.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "platform/db/UserTables.h"
 #include "platform/db/TableConnection.h"
 #include "platform/forms/Application.h"
 
@@ -41,7 +42,7 @@ TestInstall::TestInstall()
 {
     QDir(m_dir.path()).mkpath("Baseball");
     InstallFolder::setPath(m_dir.path());
-    Database::setAliasPath("Baseball", baseballPath());
+    Database::setAliasPath(UserTables::alias, baseballPath());
 }
 
 TestInstall::~TestInstall() = default;

@@ -3,6 +3,7 @@
 // each thing the conversion refuses with the tables left as they were.
 #include "SeasonFiles.h"
 
+#include "draft/LeagueValues.h"
 #include "platform/db/Database.h"
 #include "platform/db/FolderLock.h"
 #include "platform/db/TableConnection.h"
@@ -13,6 +14,8 @@
 #include "tools/tables/ValueRules.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -87,6 +90,83 @@ Row expectedRow(const QString &tableName, const ExpectedPlayer &player)
     for (int spot = 0; spot < spots.size(); ++spot)
         row.insert(table.fields[table.fields.size() - spots.size() + spot].name, spots[spot]);
     return row;
+}
+
+// A databank folder of five seasons of invented players, enough to fill
+// the standard league, made by the benchmark's generator.
+void writeSyntheticDatabank(const QString &folder)
+{
+    QProcess generator;
+    generator.start(QStringLiteral(TABLES_TEST_PYTHON),
+                    {QStringLiteral(SYNTHETIC_DATABANK_SCRIPT), folder, "--first-year", "1994", "--last-year", "1998"});
+    QVERIFY2(generator.waitForFinished(60'000), qPrintable(generator.errorString()));
+    QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
+             generator.readAllStandardError().constData());
+}
+
+// A databank file's lines split at their commas, the header first (the
+// generator writes no quoted field).
+QList<QByteArrayList> csvLines(const QString &path)
+{
+    QList<QByteArrayList> lines;
+    for (const QByteArray &line : read(path).split('\n'))
+        if (!line.isEmpty())
+            lines << line.split(',');
+    return lines;
+}
+
+// The id of the one person People.csv names as the key does; empty when
+// there is none or more than one.
+QByteArray databankId(const QString &folder, const PlayerKey &key)
+{
+    const QList<QByteArrayList> people = csvLines(folder + "/People.csv");
+    const QByteArrayList &header = people.first();
+    const qsizetype id = header.indexOf("playerID"), first = header.indexOf("nameFirst");
+    const qsizetype last = header.indexOf("nameLast");
+    QByteArrayList found;
+    for (const QByteArrayList &fields : people.mid(1))
+        if (QString::fromUtf8(fields[first]) == key.firstName && QString::fromUtf8(fields[last]) == key.lastName)
+            found << fields[id];
+    return found.size() == 1 ? found.first() : QByteArray();
+}
+
+// The best hitter of the values on the tables converted from the folder
+// also pitches every season its best pitcher pitched: a two-way player
+// worth much as both. Gives his name.
+QString makeTheBestHitterTwoWay(const QString &folder, const QString &tables)
+{
+    const LeagueValues values =
+        LeagueValues::of(SeasonTables::read(tables + "/BTRMAST.DB", tables + "/PITMAST.DB"), LeagueSettings());
+    const auto best = [&](bool pitcher) {
+        for (const int index : values.bestFirst())
+            if (values.players[index].key.isPitcher() == pitcher)
+                return values.players[index].key;
+        return PlayerKey();
+    };
+    const PlayerKey hitter = best(false);
+    const QByteArray hitterId = databankId(folder, hitter), pitcherId = databankId(folder, best(true));
+    if (hitterId.isEmpty() || pitcherId.isEmpty())
+        return QString();
+    QByteArray pitching = read(folder + "/Pitching.csv");
+    const QList<QByteArrayList> lines = csvLines(folder + "/Pitching.csv");
+    const qsizetype id = lines.first().indexOf("playerID");
+    for (QByteArrayList fields : lines.mid(1))
+        if (fields[id] == pitcherId) {
+            fields[id] = hitterId;
+            pitching += fields.join(',') + '\n';
+        }
+    write(folder + "/Pitching.csv", pitching);
+    return hitter.lastName + ", " + hitter.firstName;
+}
+
+// TOP98's rows as "rank last, first position club".
+QStringList topList(const QString &path)
+{
+    QStringList top;
+    for (const Row &row : rowsOf(path))
+        top << row["Rank"] + ' ' + row["Last Name"] + ", " + row["First Name"] + ' ' + row["Position"] + ' ' +
+                   row["Team"];
+    return top;
 }
 
 }
@@ -314,6 +394,43 @@ private slots:
         QCOMPARE(rowsOf(work + "/BIGMOVES.DB").first()["Move"], "Bart Batter goes from the Cubs to the Padres.");
     }
 
+    // On a season that fills the standard league, TOP98 is the first 98
+    // players of quillomet-draft's values on the new tables, each once: a
+    // two-way player as what he is worth more as.
+    void theTopListFollowsTheDraftValues()
+    {
+        writeSyntheticDatabank(source = scratch->filePath("synthetic"));
+        QCOMPARE(convert(), QStringList());
+        const QString twoWay = makeTheBestHitterTwoWay(source, work);
+        QVERIFY(!twoWay.isEmpty());
+        const ToolRun run = runTool({"databank", "--data", work, "--lists", source}, scratch->filePath("home"));
+        QCOMPARE(run.err, QString());
+        QVERIFY2(run.out.endsWith("\nThe lists rank the players by their draft values in the standard league "
+                                  "(12 teams, $260, mixed, 4x4).\n"),
+                 qPrintable(run.out));
+
+        const LeagueValues values =
+            LeagueValues::of(SeasonTables::read(work + "/BTRMAST.DB", work + "/PITMAST.DB"), LeagueSettings());
+        QSet<QString> listed;
+        QStringList expected;
+        int twoWayValues = 0;
+        for (const int index : values.bestFirst()) {
+            const PlayerKey &key = values.players[index].key;
+            const QString name = key.lastName + ", " + key.firstName;
+            twoWayValues += name == twoWay;
+            const QString person = QStringLiteral("%1 %2 %3").arg(name).arg(key.age).arg(key.team);
+            if (listed.contains(person))
+                continue;
+            listed << person;
+            expected << QStringLiteral("%1 %2 %3 %4").arg(expected.size() + 1).arg(name, key.position, key.team);
+            if (expected.size() == 98)
+                break;
+        }
+        QCOMPARE(twoWayValues, 2);   // both his values rank among the first 98 players
+        QCOMPARE(topList(work + "/TOP98.DB"), expected);
+        QCOMPARE(expected.filter(' ' + twoWay + ' ').size(), 1);
+    }
+
     // A lineup name is a player's last name, alone or after his first name
     // or its initial, in any letter case and composition.
     void checkFindsLineupNamesInEveryForm()
@@ -451,6 +568,11 @@ private slots:
                               "TEAMPLAT into " +
                               work + "\n");
         QCOMPARE(run.status, 0);
+        // Too few players for the standard league: the lists say what ranked them instead.
+        QVERIFY(runTool({"databank", "--data", work, "--lists", source}, scratch->filePath("home"))
+                    .out.endsWith("\nThe lists rank the players by the four-year line, as the season is too small "
+                                  "for the standard league: pool mixed: the pool has 6 hitters, too few for the 168 "
+                                  "hitter slots (12 teams × 14).\n"));
 
         const ToolRun refused = runTool({"databank", "--data", work, scratch->filePath("nowhere")},
                                         scratch->filePath("home"));

@@ -105,10 +105,9 @@ class OwnSeasonTest : public QObject {
 
     void createCards()
     {
-        TForm *menu = new TForm("MMenu", "Quillomet");
-        app.addForm(menu);
-        app.addForm(new Tsecbase);
-        app.addForm(new Tstarters);
+        TForm *menu = app.addForm(std::make_unique<TForm>("MMenu", "Quillomet"));
+        app.addForm(std::make_unique<Tsecbase>());
+        app.addForm(std::make_unique<Tstarters>());
         app.show(menu);
     }
 
@@ -267,7 +266,8 @@ private slots:
         QTemporaryDir scratch;
         const QString folder = scratch.filePath("season");
         QDir().mkpath(folder);
-        QCOMPARE(runTool({"export", "--data", demoBaseball(), scratch.filePath("csv")}, scratch.filePath("home")).status, 0);
+        QCOMPARE(
+            runTool({"export", "--data", demoBaseball(), scratch.filePath("csv")}, scratch.filePath("home")).status, 0);
 
         // A shortstop whose last name no other shortstop has.
         CsvTable hitters = CsvTable::parse(read(scratch.filePath("csv/BTRMAST.csv")));
@@ -277,8 +277,9 @@ private slots:
                 continue;
             int namesakes = 0;
             for (int j = 0; j < hitters.records.size(); ++j)
-                namesakes += hitters.value(j, "POS_97") == "SS"
-                             && hitters.value(j, "LST_NM_97").compare(hitters.value(i, "LST_NM_97"), Qt::CaseInsensitive) == 0;
+                namesakes +=
+                    hitters.value(j, "POS_97") == "SS" &&
+                    hitters.value(j, "LST_NM_97").compare(hitters.value(i, "LST_NM_97"), Qt::CaseInsensitive) == 0;
             if (namesakes == 1)
                 chosen = i;
         }
@@ -398,7 +399,8 @@ private slots:
         importFixtures();
         QTemporaryDir scratch;
         const QString workbook = scratch.filePath("Draftday.xls");
-        const ToolRun run = runTool({"workbook", "--data", install->baseballPath(), workbook}, scratch.filePath("home"));
+        const ToolRun run = runTool({"workbook", "--data", install->baseballPath(), workbook},
+                                    scratch.filePath("home"));
         QCOMPARE(run.status, 0);
         QStringList names;
         for (const QJsonValue row : readWorkbook(workbook)["SS"].toArray())

@@ -94,7 +94,8 @@ private slots:
         QFETCH(QStringList, tables);
         QFETCH(QString, fixture);
         if (!fixture.isEmpty())
-            QCOMPARE(import({csvFile("BTRMAST.csv", widened("BTRMAST", SeasonFiles::fixture(fixture)))}), QStringList());
+            QCOMPARE(import({csvFile("BTRMAST.csv", widened("BTRMAST", SeasonFiles::fixture(fixture)))}),
+                     QStringList());
 
         const ToolRun first = runTool(QStringList{"export", "--data", work, path("first")} + tables, dataHome);
         QCOMPARE(first.status, 0);
@@ -106,14 +107,16 @@ private slots:
         QCOMPARE(runTool(QStringList{"import", "--data", again} + files, dataHome).err, QString());
         QCOMPARE(runTool(QStringList{"export", "--data", again, path("second")} + tables, dataHome).status, 0);
         for (const QString &table : tables)
-            QVERIFY2(read(path("first/" + table + ".csv")) == read(path("second/" + table + ".csv")), qPrintable(table));
+            QVERIFY2(read(path("first/" + table + ".csv")) == read(path("second/" + table + ".csv")),
+                     qPrintable(table));
 
         const QByteArray hitters = read(path("first/BTRMAST.csv"));
         QVERIFY(hitters.startsWith(hitterHeader() + "\r\n"));
         if (!fixture.isEmpty()) {
             QVERIFY(hitters.contains("\"Martinez\"") == false);
-            QVERIFY(hitters.contains("Martinez,Tino,SS,,,Cubs,\"Hit 44 home runs, drove in 141; called \"\"the best\"\" by "
-                                     "his manager.\r\nSees a full season at short.\",,,0.296,44,"));
+            QVERIFY(
+                hitters.contains("Martinez,Tino,SS,,,Cubs,\"Hit 44 home runs, drove in 141; called \"\"the best\"\" by "
+                                 "his manager.\r\nSees a full season at short.\",,,0.296,44,"));
             QVERIFY(hitters.contains("\r\nSmith,\"\",SS,,,Cubs,\"\","));   // an empty text stays an empty text
             QVERIFY(hitters.contains("\r\nÁlvarez,Wilson,SS,"));
         }
@@ -187,9 +190,10 @@ private slots:
         QTest::newRow("a team key twice")
             << "TEAMPLAT.csv" << csv("TEAMPLAT", {{{"Team", "BOSTON"}}, {{"Team", "TORONTO"}}, {{"Team", "BOSTON"}}})
             << "TEAMPLAT.csv:4: Team: 'BOSTON' is given twice (first at line 2)";
-        QTest::newRow("a team key no button shows") << "TEAMPLAT.csv" << csv("TEAMPLAT", {{{"Team", "Boston"}}})
-                                                    << "TEAMPLAT.csv:2: Team: 'Boston' is not the key of a team button; "
-                                                       "expected one of: BALTIMORE, BOSTON, NEW YORK(A),";
+        QTest::newRow("a team key no button shows")
+            << "TEAMPLAT.csv" << csv("TEAMPLAT", {{{"Team", "Boston"}}})
+            << "TEAMPLAT.csv:2: Team: 'Boston' is not the key of a team button; "
+               "expected one of: BALTIMORE, BOSTON, NEW YORK(A),";
         const auto pitchers = [](const Record &changes) {
             Record record = {{"LAST_NM_97", "Cone"}, {"POS_97", "SP"}, {"TEAM_98", "Mets"}};
             record.insert(changes);
@@ -231,9 +235,11 @@ private slots:
         QTest::newRow("a quote inside a field") << "BTRMAST.csv" << hitters({hitter({{"WRITE_UPS", "6'2\" tall"}})})
                                                 << "BTRMAST.csv:2: WRITE_UPS: a quote inside a field that does not "
                                                    "begin with one";
-        QTest::newRow("windows-1252 read as UTF-8") << "BTRMAST.csv" << hitters({hitter({{"LST_NM_97", "Pe\xF1" "a"}})})
-                                                    << "BTRMAST.csv:2: LST_NM_97: not text in the file's encoding (for a "
-                                                       "file saved by an older spreadsheet, try --encoding windows-1252)";
+        QTest::newRow("windows-1252 read as UTF-8")
+            << "BTRMAST.csv"
+            << hitters({hitter({{"LST_NM_97", "Pe\xF1" "a"}})})
+            << "BTRMAST.csv:2: LST_NM_97: not text in the file's encoding (for a "
+               "file saved by an older spreadsheet, try --encoding windows-1252)";
         QTest::newRow("an empty file") << "BTRMAST.csv" << QByteArray()
                                        << "BTRMAST.csv: the file is empty; expected a header row naming the fields of "
                                           "BTRMAST";
@@ -245,10 +251,11 @@ private slots:
         QTest::newRow("not CSV at all") << "BTRMAST.csv" << QByteArray("Dear diary,\nno baseball today.\n")
                                         << "BTRMAST.csv:1: not a CSV file of BTRMAST: the first line names none of its "
                                            "fields (LST_NM_97, FRST_NM_97, POS_97, ...)";
-        QTest::newRow("separated by semicolons") << "BTRMAST.csv" << QByteArray(header).replace(',', ';') + "\r\n"
-                                                 << "BTRMAST.csv:1: not a CSV file of BTRMAST: the first line names none "
-                                                    "of its fields (LST_NM_97, FRST_NM_97, POS_97, ...); fields are "
-                                                    "separated by commas, not semicolons";
+        QTest::newRow("separated by semicolons")
+            << "BTRMAST.csv" << QByteArray(header).replace(',', ';') + "\r\n"
+            << "BTRMAST.csv:1: not a CSV file of BTRMAST: the first line names none "
+               "of its fields (LST_NM_97, FRST_NM_97, POS_97, ...); fields are "
+               "separated by commas, not semicolons";
         QTest::newRow("separated by semicolons, names quoted")
             << "BTRMAST.csv" << '"' + QByteArray(header).replace(',', "\";\"") + "\"\r\n"
             << "BTRMAST.csv:1: fields are separated by commas, not semicolons";
@@ -320,7 +327,8 @@ private slots:
         QTest::newRow("an accent as a combining character") << QByteArray(record).replace("Peña", "Pen\xCC\x83" "a")
                                                             << false;
         QTest::newRow("quoted and padded numbers, blank lines")
-            << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"AGE", "\" 30 \""}, {"BATAVG_97", "+0.287"}})}) + "\r\n\r\n"
+            << csv("BTRMAST", {hitter({{"LST_NM_97", "Peña"}, {"AGE", "\" 30 \""}, {"BATAVG_97", "+0.287"}})}) +
+                   "\r\n\r\n"
             << false;
         QStringList shuffled;
         for (const FieldDefinition &field : TableSchema::find("BTRMAST")->fields)
@@ -359,7 +367,8 @@ private slots:
         const auto before = contents(work);
         const QStringList problems = import(
             {csvFile("BTRMAST.csv", csv("BTRMAST", {hitter()})),
-             csvFile("PITMAST.csv", csv("PITMAST", {{{"LAST_NM_97", "Cone"}, {"POS_97", "SP"}, {"TEAM_98", "Mets"}}}))});
+             csvFile("PITMAST.csv",
+                     csv("PITMAST", {{{"LAST_NM_97", "Cone"}, {"POS_97", "SP"}, {"TEAM_98", "Mets"}}}))});
         QCOMPARE(problems.size(), 1);
         QVERIFY2(problems.first().endsWith("; no table was changed"), qPrintable(problems.first()));
         QVERIFY(contents(work) == before);
@@ -510,6 +519,7 @@ private slots:
                               << "  export [--data DIR] OUTDIR [TABLE...]   write each table (all nine by default) to "
                                  "OUTDIR/TABLE.csv";
         QTest::newRow("version") << QStringList{"--version"} << 0 << "quillomet-tables 1.0";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "quillomet-tables 1.0";
         QTest::newRow("no command") << QStringList() << 2 << "quillomet-tables: no command given";
         QTest::newRow("an unknown command") << QStringList{"load"} << 2 << "quillomet-tables: unknown command 'load'";
         QTest::newRow("an unknown option") << QStringList{"check", "--fast"} << 2
@@ -523,22 +533,24 @@ private slots:
                "tables are BTRMAST PITMAST TEAMPLAT TOP98 PROSPECT PITPROS BREAKOUT BREAKPIT BIGMOVES)";
         QTest::newRow("one table twice") << QStringList{"import", "a/BTRMAST.csv", "b/btrmast.csv"} << 2
                                          << "quillomet-tables: b/btrmast.csv is the second file for the table BTRMAST";
-        QTest::newRow("an unknown encoding") << QStringList{"import", "--encoding", "latin-9", "BTRMAST.csv"} << 2
-                                             << "quillomet-tables: unknown encoding 'latin-9'; use utf-8 or windows-1252";
+        QTest::newRow("an unknown encoding")
+            << QStringList{"import", "--encoding", "latin-9", "BTRMAST.csv"} << 2
+            << "quillomet-tables: unknown encoding 'latin-9'; use utf-8 or windows-1252";
         QTest::newRow("an encoding for an export") << QStringList{"export", "--encoding", "utf-8", "out"} << 2
                                                    << "quillomet-tables: only import takes --encoding";
         QTest::newRow("reset with --data") << QStringList{"reset", "--data", "."} << 2
                                            << "quillomet-tables: reset works on your data folder only; it takes no "
                                               "--data";
-        QTest::newRow("a missing data folder") << QStringList{"check", "--data", "/nowhere"} << 2
-                                               << "quillomet-tables: --data /nowhere: no such folder. To start a league "
-                                                  "folder, copy the nine tables into it:";
+        QTest::newRow("a missing data folder")
+            << QStringList{"check", "--data", "/nowhere"} << 2
+            << "quillomet-tables: --data /nowhere: no such folder. To start a league "
+               "folder, copy the nine tables into it:";
         QTest::newRow("the demo season checked") << QStringList{"check", "--data", "@demo"} << 0
                                                  << "All nine tables are sound.";
         QTest::newRow("a file that cannot be read") << QStringList{"import", "--data", "@work", "/nowhere/BTRMAST.csv"}
                                                     << 1 << "Nothing was imported: every table is as it was.";
-        QTest::newRow("a workbook that cannot be written") << QStringList{"workbook", "--data", "@demo", "/nowhere/x.xls"}
-                                                           << 1 << "";
+        QTest::newRow("a workbook that cannot be written")
+            << QStringList{"workbook", "--data", "@demo", "/nowhere/x.xls"} << 1 << "";
     }
 
     void theCommandLine()

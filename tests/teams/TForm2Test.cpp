@@ -463,8 +463,9 @@ void TForm2Test::refusedWriteKeepsTheEditAndRetries()
     // Which file, that nothing was saved but the typing is kept, and why.
     const QString text = m_messages->takeOne();
     QVERIFY2(text.startsWith("Your lineup change was not saved; it is kept on the screen."), qPrintable(text));
-    QVERIFY2(text.contains("Cannot save to the table file \"" + m_install->baseballPath() + TeamSession::tableFile + "\": "),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains("Cannot save to the table file \"" + m_install->baseballPath() + TeamSession::tableFile + "\": "),
+        qPrintable(text));
     QVERIFY2(text.contains(message), qPrintable(text));
     QCOMPARE(storedRecord("ATLANTA"), before);
     QCOMPARE(writes(), 0);

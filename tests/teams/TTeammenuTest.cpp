@@ -30,7 +30,7 @@ void TTeammenuTest::teamButtonShowsItsOwnRecord_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("key");
     for (const TeamButtonKey &team : teamButtonKeys)
-        QTest::newRow(team.key) << team.button << team.key;
+        QTest::newRow(qPrintable(team.key)) << team.button << team.key;
 }
 
 void TTeammenuTest::teamButtonShowsItsOwnRecord()

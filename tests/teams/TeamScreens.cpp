@@ -9,22 +9,27 @@
 #include "platform/forms/Look.h"
 #include "screens/teams/TForm2.h"
 #include "screens/teams/TTeammenu.h"
+#include "schema/Teams.h"
 
 #include <QPushButton>
 #include <QTest>
 
-const QList<TeamButtonKey> teamButtonKeys = {
-    {"Button1", "BALTIMORE"},    {"Button2", "BOSTON"},        {"Button3", "NEW YORK(A)"},
-    {"Button4", "TAMPA BAY"},    {"Button5", "TORONTO"},       {"Button10", "CHICAGO(A)"},
-    {"Button9", "CLEVELAND"},    {"Button8", "DETROIT"},       {"Button7", "KANSAS CITY"},
-    {"Button6", "MINNESOTA"},    {"Button13", "ANAHEIM"},      {"Button12", "OAKLAND"},
-    {"Button11", "SEATTLE"},     {"Button15", "TEXAS"},        {"Button14", "ATLANTA"},
-    {"Button19", "FLORIDA"},     {"Button18", "MONTREAL"},     {"Button17", "NEW YORK(N)"},
-    {"Button16", "PHILADELPHIA"}, {"Button20", "CHICAGO(N)"},  {"Button21", "CINCINNATI"},
-    {"Button22", "HOUSTON"},     {"Button23", "MILWAUKEE"},    {"Button24", "PITTSBURGH"},
-    {"Button25", "SAINT LOUIS"}, {"Button26", "ARIZONA"},      {"Button27", "COLORADO"},
-    {"Button28", "LOS ANGELES"}, {"Button29", "SAN DIEGO"},    {"Button30", "SAN FRANCISCO"},
-};
+const QList<TeamButtonKey> teamButtonKeys = [] {
+    const std::pair<const char *, const char *> clubs[] = {
+        {"Button1", "Orioles"},    {"Button2", "Red Sox"},    {"Button3", "Yankees"},   {"Button4", "Devil Rays"},
+        {"Button5", "Blue Jays"},  {"Button10", "White Sox"}, {"Button9", "Indians"},   {"Button8", "Tigers"},
+        {"Button7", "Royals"},     {"Button6", "Twins"},      {"Button13", "Angels"},   {"Button12", "A's"},
+        {"Button11", "Mariners"},  {"Button15", "Rangers"},   {"Button14", "Braves"},   {"Button19", "Marlins"},
+        {"Button18", "Expos"},     {"Button17", "Mets"},      {"Button16", "Phillies"}, {"Button20", "Cubs"},
+        {"Button21", "Reds"},      {"Button22", "Astros"},    {"Button23", "Brewers"},  {"Button24", "Pirates"},
+        {"Button25", "Cardinals"}, {"Button26", "Diamondbacks"}, {"Button27", "Rockies"}, {"Button28", "Dodgers"},
+        {"Button29", "Padres"},    {"Button30", "Giants"},
+    };
+    QList<TeamButtonKey> keys;
+    for (const auto &[button, nickname] : clubs)
+        keys.append({button, teamByNickname(nickname)->key});
+    return keys;
+}();
 
 void TeamScreens::initTestCase() { Look::installFontSubstitutions(); }
 

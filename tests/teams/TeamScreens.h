@@ -12,10 +12,11 @@ class TDBEdit;
 class TForm2;
 class TTeammenu;
 
-// The thirty team buttons of the team menu and the team keys they write.
+// The thirty team buttons of the team menu and the team keys they write,
+// the clubs' own keys.
 struct TeamButtonKey {
     const char *button;
-    const char *key;
+    QString key;
 };
 extern const QList<TeamButtonKey> teamButtonKeys;
 

@@ -2,6 +2,7 @@
 
 #include "shell/InstallFolder.h"
 #include "platform/db/Database.h"
+#include "platform/db/UserTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "screens/menu/TMMenu.h"
@@ -62,16 +63,16 @@ QStringList TeamSession::writeLog()
 void TeamSession::createScreens()
 {
     Application &application = Application::instance();
-    application.addForm(new TMMenu);
-    application.addForm(new TForm2);
-    application.addForm(new TTeammenu);
+    application.addForm(std::make_unique<TMMenu>());
+    application.addForm(std::make_unique<TForm2>());
+    application.addForm(std::make_unique<TTeammenu>());
 }
 
 void TeamSession::begin(const QString &installFolder)
 {
     Look::installFontSubstitutions();
     InstallFolder::setPath(installFolder);
-    Database::setAliasPath("Baseball", InstallFolder::path() + "Baseball");
+    Database::setAliasPath(UserTables::alias, InstallFolder::path() + "Baseball");
     createScreens();
     Application::instance().show(Application::instance().mainForm());
 }

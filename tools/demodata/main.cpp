@@ -20,7 +20,8 @@ void writeLines(const QString &path, const QStringList &lines)
     if (file.open(QIODevice::WriteOnly | QIODevice::Text))
         file.write((lines.join('\n') + '\n').toUtf8());
     if (!file.commit())
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(
+            QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 }

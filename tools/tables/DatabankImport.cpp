@@ -71,8 +71,12 @@ QStringList DatabankImport::run()
     }
     QVector<ConvertedTable> tables = {MasterRows::hitters(hitters, people), MasterRows::pitchers(pitchers, people),
                                       LineupCards::build(season, kept, teamTable)};
-    if (m_settings.rebuildLists)
-        tables += SeasonLists::build(season, people);
+    QString listsRanking;
+    if (m_settings.rebuildLists) {
+        SeasonLists::Lists lists = SeasonLists::build(season, people);
+        tables += lists.tables;
+        listsRanking = lists.ranking;
+    }
 
     // The import reads the tables as CSV files, as it reads the user's own.
     QTemporaryDir folder;
@@ -91,6 +95,7 @@ QStringList DatabankImport::run()
     if (imported.isEmpty()) {
         m_hitters = int(hitters.size());
         m_pitchers = int(pitchers.size());
+        m_listsRanking = listsRanking;
         for (const ConvertedTable &table : std::as_const(tables))
             m_tables << table.table().name;
     }

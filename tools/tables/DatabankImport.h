@@ -33,10 +33,13 @@ public:
     int hitters() const { return m_hitters; }
     int pitchers() const { return m_pitchers; }
     const QStringList &tables() const { return m_tables; }   // the tables replaced
+    // What ranked the lists made anew ("their draft values in ..."); empty without them.
+    const QString &listsRanking() const { return m_listsRanking; }
 
 private:
     DatabankSettings m_settings;
     int m_hitters = 0;
     int m_pitchers = 0;
     QStringList m_tables;
+    QString m_listsRanking;
 };

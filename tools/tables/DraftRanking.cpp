@@ -1,6 +1,10 @@
 #include "tools/tables/DraftRanking.h"
 
+#include "draft/LeagueValues.h"
+#include "tools/tables/DatabankTables.h"
+
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +84,10 @@ double LineScores::of(const Seasons<BattingCounts> &line) const { return score(c
 
 double LineScores::of(const Seasons<PitchingCounts> &line) const { return score(categories(line), m_pitching); }
 
-QVector<RankedPlayer> draftOrder(const DatabankSeason &season, const LineScores &scores)
+namespace {
+
+// Every player by the four-year line.
+QVector<RankedPlayer> byFourYearLine(const DatabankSeason &season, const LineScores &scores)
 {
     struct Scored {
         RankedPlayer ranked;
@@ -106,4 +113,39 @@ QVector<RankedPlayer> draftOrder(const DatabankSeason &season, const LineScores 
     for (const Scored &entry : scored)
         order << entry.ranked;
     return order;
+}
+
+// The pool's players by their values, each at his first place.
+QVector<RankedPlayer> byValues(const DatabankTables &tables, const LeagueValues &values)
+{
+    QVector<RankedPlayer> order;
+    QSet<const DatabankPlayer *> ranked;
+    for (const int index : values.bestFirst()) {
+        const PlayerKey &key = values.players[index].key;
+        const DatabankPlayer &player = tables.player(key);
+        if (!ranked.contains(&player)) {
+            ranked.insert(&player);
+            order << RankedPlayer{&player, key.isPitcher()};
+        }
+    }
+    return order;
+}
+
+}
+
+DraftOrder draftOrder(const DatabankSeason &season, const LineScores &scores)
+{
+    const LeagueSettings standard;
+    const DatabankTables tables(season);
+    try {
+        return {byValues(tables, LeagueValues::of(tables.tables(), standard)),
+                QStringLiteral("their draft values in the standard league (%1 teams, %2, %3, %4)")
+                    .arg(standard.teams)
+                    .arg(dollarText(standard.budget), poolName(standard.pool),
+                         categorySetName(standard.categories))};
+    } catch (const PoolTooSmall &tooSmall) {
+        return {byFourYearLine(season, scores),
+                QStringLiteral("the four-year line, as the season is too small for the standard league: %1")
+                    .arg(tooSmall.text())};
+    }
 }

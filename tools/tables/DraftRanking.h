@@ -2,6 +2,7 @@
 
 #include "tools/tables/DatabankSeason.h"
 
+#include <QString>
 #include <QVector>
 
 #include <array>
@@ -68,6 +69,15 @@ struct RankedPlayer {
 };
 
 // The players of the season in draft order, the best first, each once (a
-// two-way player as what he ranks higher at): by the four-year line. The one
-// place the order is decided, for the draft values to take over.
-QVector<RankedPlayer> draftOrder(const DatabankSeason &season, const LineScores &scores);
+// two-way player as what he is worth more as), and what ranked them.
+struct DraftOrder {
+    QVector<RankedPlayer> players;
+    QString basis; // what ranked them, for the user
+};
+
+// The one place the order is decided: by the players' dollars in the
+// standard league (the league settings' defaults), as quillomet-draft values
+// them on the converted tables: only the players of its pool (those with a
+// 1998 club) are ranked. When the season has too few players to fill that
+// league, every player by the four-year line.
+DraftOrder draftOrder(const DatabankSeason &season, const LineScores &scores);

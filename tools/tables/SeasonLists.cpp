@@ -219,16 +219,14 @@ ConvertedTable moves(const QVector<RankedPlayer> &order, const QString &peopleFi
 
 namespace SeasonLists {
 
-QVector<ConvertedTable> build(const DatabankSeason &season, const QString &peopleFile)
+Lists build(const DatabankSeason &season, const QString &peopleFile)
 {
     const LineScores scores(season);
-    const QVector<RankedPlayer> order = draftOrder(season, scores);
-    return {top98(order, peopleFile),
-            hittingProspects(season, scores, peopleFile),
-            pitchingProspects(season, scores, peopleFile),
-            breakoutBatters(season, scores, peopleFile),
-            breakoutPitchers(season, scores, peopleFile),
-            moves(order, peopleFile)};
+    const DraftOrder order = draftOrder(season, scores);
+    return {{top98(order.players, peopleFile), hittingProspects(season, scores, peopleFile),
+             pitchingProspects(season, scores, peopleFile), breakoutBatters(season, scores, peopleFile),
+             breakoutPitchers(season, scores, peopleFile), moves(order.players, peopleFile)},
+            order.basis};
 }
 
 }

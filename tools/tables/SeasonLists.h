@@ -20,7 +20,12 @@
 //             the one they played most for in 1997
 namespace SeasonLists {
 
+struct Lists {
+    QVector<ConvertedTable> tables;
+    QString ranking; // what ranked TOP98 and BIGMOVES (the draft order's basis)
+};
+
 // peopleFile names the rows' origin, as for the master tables.
-QVector<ConvertedTable> build(const DatabankSeason &season, const QString &peopleFile);
+Lists build(const DatabankSeason &season, const QString &peopleFile);
 
 }

@@ -16,7 +16,8 @@ constexpr qsizetype FlushBytes = 1 << 20;
 void write(QSaveFile &file, QByteArray &buffer)
 {
     if (file.write(buffer) != buffer.size())
-        throw Failure(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        throw Failure(QStringLiteral("Cannot write %1: %2")
+                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     buffer.clear();
 }
 

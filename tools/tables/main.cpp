@@ -34,7 +34,7 @@ namespace {
 
 enum Status { Success = 0, BadData = 1, BadUsage = 2 };
 
-const char *const alias = "Baseball";
+using UserTables::alias;
 
 const QString usage = QStringLiteral(R"(Usage: quillomet-tables COMMAND [OPTIONS] [ARGUMENTS]
 
@@ -122,7 +122,8 @@ bool tablesNamed(const QStringList &names, QVector<const TableDefinition *> &tab
     for (const QString &name : names) {
         const TableDefinition *table = TableSchema::find(name);
         if (!table) {
-            usageError(QStringLiteral("%1 is no table; the tables are %2").arg(name, TableSchema::tableNames().join(' ')));
+            usageError(
+                QStringLiteral("%1 is no table; the tables are %2").arg(name, TableSchema::tableNames().join(' ')));
             return false;
         }
         tables << table;
@@ -227,6 +228,8 @@ int convertDatabank(const Context &context, const QStringList &arguments)
     out() << "Converted " << databank.hitters() << " hitters and " << databank.pitchers() << " pitchers of 1997 from "
           << QDir::toNativeSeparators(settings.source) << "\nImported " << databank.tables().join(", ") << " into "
           << QDir::toNativeSeparators(settings.import.folder) << '\n';
+    if (!databank.listsRanking().isEmpty())
+        out() << "The lists rank the players by " << databank.listsRanking() << ".\n";
     return Success;
 }
 
@@ -392,7 +395,8 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("only databank takes --lists"));
     context.rebuildLists = parser.isSet(lists);
     if (parser.isSet(encoding) && !encodingFromName(parser.value(encoding), context.encoding))
-        return usageError(QStringLiteral("unknown encoding '%1'; use utf-8 or windows-1252").arg(parser.value(encoding)));
+        return usageError(
+            QStringLiteral("unknown encoding '%1'; use utf-8 or windows-1252").arg(parser.value(encoding)));
 
     context.wait = parser.isSet(wait);
     if (parser.isSet(data)) {

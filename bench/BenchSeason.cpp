@@ -57,7 +57,7 @@ void BenchSeason::write(const QString &folder, int players)
 {
     DemoData::writeDatabase(folder);
     const QDir dir(folder);
-    const int hitters = int(qint64(players) * 650 / 1200);
+    const int hitters = DemoData::Options::ofSize(players).hitterCount;
     grow(dir.filePath("BTRMAST.DB"), "BTRMAST", "LST_NM_97", hitters);
     grow(dir.filePath("PITMAST.DB"), "PITMAST", "LAST_NM_97", players - hitters);
 }

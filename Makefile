@@ -48,10 +48,10 @@ test-sanitized: deps
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-# The in-process benchmarks, then start-up as a whole process against the bare
-# Qt floor, under a virtual X server of its own.
+# The in-process benchmarks (card steps in a real window), then start-up as a
+# whole process against the bare Qt floor, each under a virtual X server of its own.
 bench: build
-	$(BUILD_DIR)/bin/quillomet-bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bin/quillomet-bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quillomet-draftday-bench
 	$(BUILD_DIR)/bin/quillomet-values-bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup.py $(BUILD_DIR)/bin

@@ -92,10 +92,7 @@ int main(int argc, char **argv)
     std::vector<QTemporaryDir> folders(2);
     const int sizes[] = {1'200, 120'000};
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        DemoData::Options options;
-        options.hitterCount = sizes[i] / 1200 * 650;
-        options.pitcherCount = sizes[i] / 1200 * 550;
-        DemoData::writeDatabase(folders[i].path(), options);
+        DemoData::writeDatabase(folders[i].path(), DemoData::Options::ofSize(sizes[i]));
         seasons.insert(sizes[i], folders[i].path());
     }
     benchmark::RegisterBenchmark("PickOnBoard", BM_PickOnBoard)

@@ -63,14 +63,10 @@ void BM_ProjectAndValue(benchmark::State &state)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    // Hitters and pitchers as the demo season mixes them: 650 to 550.
     std::vector<QTemporaryDir> folders(3);
     const int sizes[] = {1'200, 12'000, 120'000};
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        DemoData::Options options;
-        options.hitterCount = sizes[i] / 1200 * 650;
-        options.pitcherCount = sizes[i] / 1200 * 550;
-        DemoData::writeDatabase(folders[i].path(), options);
+        DemoData::writeDatabase(folders[i].path(), DemoData::Options::ofSize(sizes[i]));
         seasons.insert(sizes[i], folders[i].path());
     }
     for (auto *benchmark : {benchmark::RegisterBenchmark("Values", BM_Values),

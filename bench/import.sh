@@ -1,65 +1,65 @@
 #!/bin/sh
-# Import and export of a 120,000-player hitter table by quillomet-tables,
-# side by side with the sqlite3 shell's .import of the same CSV file into the
-# same schema (the table, then the cards' name index), and the peak memory of
-# an import of that file and of one twice its size.
+# quillomet-tables importing the two player tables of a bench season of
+# 1,200, 120,000 and 1,200,000 players, side by side with the sqlite3 shell's
+# .import of the same CSV files into the same schema (each table, then its
+# indexes), as a ratio of the mean times; then the peak memory of an import
+# and the card cursor on the imported tables.
 #
-#   bench/import.sh [BUILD_DIR]        (needs sqlite3, hyperfine, /usr/bin/time)
+#   bench/import.sh [BUILD_DIR]        (needs sqlite3, hyperfine, /usr/bin/time, python3)
+#   QUILLOMET_BENCH_SIZES="120000" bench/import.sh build
 set -eu
 
 build=${1:-build}
 tool=$build/bin/quillomet-tables
-demo=$build/share/quillomet/Baseball
-players=120000
+sizes=$(echo "${QUILLOMET_BENCH_SIZES:-1200 120000 1200000}" | tr ',' ' ')
+tables="BTRMAST PITMAST"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/large" "$work/csv" "$work/ours" "$work/shell"
+summary=$work/summary.txt
 
-# The demo hitters, doubled until there are enough and cut to size; then
-# last and first names are dealt out anew, so that a name's copies play at
-# every position, as different players would.
-cp "$demo/BTRMAST.DB" "$work/large/"
-doublings=""
-for _ in 1 2 3 4 5 6 7 8; do doublings="$doublings INSERT INTO BTRMAST SELECT * FROM BTRMAST;"; done
-sqlite3 "$work/large/BTRMAST.DB" "$doublings DELETE FROM BTRMAST WHERE rowid > $players;
-  CREATE TEMP TABLE names (at INTEGER PRIMARY KEY, last TEXT, first TEXT);
-  INSERT INTO names SELECT rowid, LST_NM_97, FRST_NM_97 FROM BTRMAST;
-  UPDATE BTRMAST SET
-    LST_NM_97 = (SELECT last FROM names WHERE at = 1 + (BTRMAST.rowid * 7919) % $players),
-    FRST_NM_97 = (SELECT first FROM names WHERE at = 1 + (BTRMAST.rowid * 104729) % $players);
-  VACUUM;"
+for players in $sizes; do
+    run=$work/$players
+    mkdir -p "$run/season" "$run/csv" "$run/ours" "$run/shell"
+    "$build/bin/quillomet-bench" --season "$players" "$run/season"
+    "$tool" export --data "$run/season" "$run/csv" $tables >/dev/null
+    csv=""
+    for table in $tables; do csv="$csv $run/csv/$table.csv"; done
+    echo "$players players: $(du -cm $csv | tail -1 | cut -f1) MB of CSV"
 
-"$tool" export --data "$work/large" "$work/csv" BTRMAST >/dev/null
-echo "BTRMAST.csv: $(($(wc -l <"$work/csv/BTRMAST.csv") - 1)) lines after the header," \
-     "$(du -m "$work/csv/BTRMAST.csv" | cut -f1) MB"
+    # The shell gets the schema exactly as the import writes it.
+    "$tool" import --data "$run/ours" $csv >/dev/null
+    {
+        echo 'rm -f "$1"/*.DB'
+        for table in $tables; do
+            sqlite3 "$run/ours/$table.DB" .schema | grep -v '^CREATE INDEX' >"$run/$table-table.sql"
+            sqlite3 "$run/ours/$table.DB" .schema | grep '^CREATE INDEX' >"$run/$table-index.sql"
+            echo "sqlite3 \"\$1/$table.DB\" \".read $run/$table-table.sql\" \".import --csv --skip 1 $run/csv/$table.csv $table\" \".read $run/$table-index.sql\""
+        done
+    } >"$run/shell.sh"
 
-# The shell gets the schema exactly as the import writes it.
-"$tool" import --data "$work/ours" "$work/csv/BTRMAST.csv" >/dev/null
-sqlite3 "$work/ours/BTRMAST.DB" .schema | grep -v '^CREATE INDEX' >"$work/table.sql"
-sqlite3 "$work/ours/BTRMAST.DB" .schema | grep '^CREATE INDEX' >"$work/index.sql"
-cat >"$work/shell.sh" <<EOF
-rm -f "$work/shell/BTRMAST.DB"
-sqlite3 "$work/shell/BTRMAST.DB" ".read $work/table.sql" ".import --csv --skip 1 $work/csv/BTRMAST.csv BTRMAST" ".read $work/index.sql"
+    repeats=5
+    [ "$players" -ge 1000000 ] && repeats=3
+    hyperfine --warmup 1 --runs "$repeats" --export-json "$run/times.json" \
+        -n "sqlite3 .import" "sh $run/shell.sh $run/shell" \
+        -n "quillomet-tables import" "$tool import --data $run/ours $csv"
+    python3 - "$run/times.json" "$players" >>"$summary" <<'EOF'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+shell, ours = results["sqlite3 .import"], results["quillomet-tables import"]
+def cpu(result):
+    return result["user"] + result["system"]
+print(f"{int(sys.argv[2]):>9} players: sqlite3 {shell['mean']:.3f} s (CPU {cpu(shell):.3f}, user {shell['user']:.3f}), "
+      f"quillomet-tables {ours['mean']:.3f} s (CPU {cpu(ours):.3f}, user {ours['user']:.3f}): "
+      f"{ours['mean'] / shell['mean']:.2f} x wall, {cpu(ours) / cpu(shell):.2f} x CPU, "
+      f"{ours['user'] / shell['user']:.2f} x user CPU")
 EOF
+    /usr/bin/time -o "$summary" -a -f "$players players: import peak memory %M KB" \
+        "$tool" import --data "$run/ours" $csv >/dev/null
 
-hyperfine --warmup 1 --runs 5 --export-markdown "$work/times.md" \
-    -n "sqlite3 .import" "sh $work/shell.sh" \
-    -n "quillomet-tables import" "$tool import --data $work/ours $work/csv/BTRMAST.csv" \
-    -n "quillomet-tables export" "$tool export --data $work/large $work/out BTRMAST"
-cat "$work/times.md"
-
-# Peak memory does not grow with the file: the import streams it.
-tail -n +2 "$work/csv/BTRMAST.csv" >"$work/rows.csv"
-mkdir -p "$work/twice"
-cat "$work/csv/BTRMAST.csv" "$work/rows.csv" >"$work/twice/BTRMAST.csv"
-for file in "$work/csv/BTRMAST.csv" "$work/twice/BTRMAST.csv"; do
-    rows=$(($(wc -l <"$file") - 1))
-    /usr/bin/time -f "import of $rows lines: peak memory %M KB, %e s" \
-        "$tool" import --data "$work/ours" "$file" >/dev/null
+    # Steps and searches of the hitter card's cursor on the imported tables.
+    QUILLOMET_BENCH_SIZES= QUILLOMET_BENCH_TABLES="$run/ours" "$build/bin/quillomet-bench" \
+        --benchmark_filter='QUILLOMET_BENCH_TABLES' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+    rm -rf "$run"
 done
-/usr/bin/time -f "export of $players players: peak memory %M KB, %e s" \
-    "$tool" export --data "$work/large" "$work/out" BTRMAST >/dev/null
-
-# Steps and searches of the hitter card's cursor on the imported table.
-QUILLOMET_BENCH_TABLES="$work/ours" "$build/bin/quillomet-bench" \
-    --benchmark_filter='QUILLOMET_BENCH_TABLES' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+echo
+cat "$summary"

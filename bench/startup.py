@@ -5,8 +5,11 @@ a maximized window. Both run interleaved in one run, so that a busy machine
 weighs on both alike; the result is the ratio program / floor of the medians
 of CPU time (user + system) and of peak resident memory.
 
-    xvfb-run -a python3 bench/startup.py build/bin [--runs 20] [--warmup 3]
+    xvfb-run -a python3 bench/startup.py build/bin [--runs 20] [--warmup 3] [--players 1200,120000]
     python3 bench/startup.py build/bin --platform offscreen
+
+The program runs on bench seasons of 1,200, 120,000 and 1,200,000 players
+(written by quillomet-bench --season), each given with --data.
 
 CPU time and peak memory are the kernel's account of each child, the figures
 /usr/bin/time -v shows; read here through wait4, since /usr/bin/time prints
@@ -14,18 +17,21 @@ CPU time in hundredths and one start-up takes a few of them.
 """
 import argparse
 import os
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
 
 
-def measure(executable, env):
+def measure(command, env):
     """Wall time (s), CPU time (s) and peak resident memory (KiB) of one run."""
+    executable = command[0]
     with open(os.devnull, "wb") as null:
         actions = [(os.POSIX_SPAWN_DUP2, null.fileno(), 1), (os.POSIX_SPAWN_DUP2, null.fileno(), 2)]
         start = time.perf_counter()
-        pid = os.posix_spawn(executable, [executable], env, file_actions=actions)
+        pid = os.posix_spawn(executable, command, env, file_actions=actions)
         _, status, usage = os.wait4(pid, 0)
         wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
@@ -39,13 +45,23 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--warmup", type=int, default=3)
     parser.add_argument("--platform", default="xcb", help="xcb (on $DISPLAY, e.g. under xvfb-run) or offscreen")
+    parser.add_argument("--players", default="1200,120000,1200000", help="the sizes of the seasons, comma-separated")
     args = parser.parse_args()
     if args.platform == "xcb" and not os.environ.get("DISPLAY"):
         sys.exit("no DISPLAY: run under xvfb-run -a, or pass --platform offscreen")
+    with tempfile.TemporaryDirectory() as seasons:
+        for players in [int(size) for size in args.players.split(",")]:
+            folder = os.path.join(seasons, str(players))
+            subprocess.run([os.path.join(args.bin, "quillomet-bench"), "--season", str(players), folder], check=True)
+            compare(args, players, folder)
+            shutil.rmtree(folder)
 
+
+def compare(args, players, folder):
+    """Runs the program on a season and the floor, interleaved, and prints the medians and ratios."""
     programs = {
-        "program": os.path.join(args.bin, "quillomet"),
-        "floor": os.path.join(args.bin, "quillomet-startup-floor"),
+        "program": [os.path.join(args.bin, "quillomet"), "--data", folder],
+        "floor": [os.path.join(args.bin, "quillomet-startup-floor")],
     }
     with tempfile.TemporaryDirectory() as home:
         # A home of its own: whatever the program keeps for its user is made
@@ -59,8 +75,8 @@ def main():
         for run in range(args.warmup + args.runs):
             # Alternating order, so that neither always runs second.
             order = list(programs.items()) if run % 2 == 0 else list(reversed(programs.items()))
-            for name, executable in order:
-                sample = measure(executable, env)
+            for name, command in order:
+                sample = measure(command, env)
                 if run >= args.warmup:
                     samples[name].append(sample)
         load_after = os.getloadavg()[0]
@@ -69,8 +85,8 @@ def main():
         return statistics.median(sample[index] for sample in samples[name])
 
     where = f"xcb on {os.environ['DISPLAY']}" if args.platform == "xcb" else args.platform
-    print(f"Start-up to the first paint ({where}): medians of {args.runs} runs after {args.warmup} warm-up runs; "
-          f"load average {load_before:.2f} -> {load_after:.2f}")
+    print(f"Start-up to the first paint on {players} players ({where}): medians of {args.runs} runs after "
+          f"{args.warmup} warm-up runs; load average {load_before:.2f} -> {load_after:.2f}")
     print(f"{'':10}{'wall ms':>10}{'CPU ms':>10}{'peak RSS MiB':>14}")
     for name in programs:
         print(f"{name:10}{median(name, 0) * 1000:10.1f}{median(name, 1) * 1000:10.1f}{median(name, 2) / 1024:14.1f}")

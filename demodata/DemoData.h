@@ -11,6 +11,15 @@ struct Options {
     int hitterCount = 650;
     int pitcherCount = 550;
     quint32 seed = 1998;
+
+    // A season of that many players, hitters and pitchers mixed as in the demo's.
+    static Options ofSize(int players)
+    {
+        Options options;
+        options.hitterCount = int(qint64(players) * 650 / 1200);
+        options.pitcherCount = players - options.hitterCount;
+        return options;
+    }
 };
 
 // Writes "BTRMAST.DB", "PITMAST.DB", "TEAMPLAT.DB", "TOP98.DB", "PROSPECT.DB",

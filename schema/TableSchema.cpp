@@ -101,6 +101,7 @@ TableDefinition hitters()
                            text("BATS", 1), key(text("TEAM_98", clubWidth), FieldValues::BannerName),
                            text("WRITE_UPS")},
                           {"LST_NM_97", "FRST_NM_97"}};
+    table.positionField = "POS_97";
     table.fields += seasonFields(battingStatistics);
     // Games at each spot of the field in 1997.
     for (const char *spot : {"CF_97", "LF_97", "RF_97", "SS_97", "B2_97", "B3_97", "B1_97", "CT_97", "DH_97"})
@@ -116,6 +117,7 @@ TableDefinition pitchers()
                            text("THROWS", 1), key(text("TEAM_98", clubWidth), FieldValues::BannerName),
                            text("WRITE UPS")},
                           {"LAST_NM_97", "FRST_NM_97"}};
+    table.positionField = "POS_97";
     table.fields += seasonFields(pitchingStatistics);
     return table;
 }
@@ -197,6 +199,26 @@ int TableDefinition::fieldIndex(const QString &fieldName) const
         if (fields[index].name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return index;
     return -1;
+}
+
+IndexDefinition TableDefinition::nameIndex() const
+{
+    return {name + QStringLiteral("_BY_NAME"), nameOrder, nameOrder};
+}
+
+IndexDefinition TableDefinition::positionIndex() const
+{
+    return {name + QStringLiteral("_BY_POSITION"), QStringList{positionField} + nameOrder, nameOrder};
+}
+
+QVector<IndexDefinition> TableDefinition::indexes() const
+{
+    QVector<IndexDefinition> all;
+    if (!nameOrder.isEmpty())
+        all << nameIndex();
+    if (!positionField.isEmpty())
+        all << positionIndex();
+    return all;
 }
 
 QVector<QPair<QString, QString>> TableDefinition::columnDeclarations() const

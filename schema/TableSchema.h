@@ -43,15 +43,27 @@ struct FieldDefinition {
     QString declaredType() const;
 };
 
+// An index of a table file: its fields in order, and those of them whose
+// text compares ignoring letter case.
+struct IndexDefinition {
+    QString name;
+    QStringList fields;
+    QStringList ignoringCase;
+};
+
 struct TableDefinition {
     QString name;                  // "BTRMAST"
     QVector<FieldDefinition> fields;
     QStringList nameOrder;         // the cards' order (last name, first name); empty for other tables
     QString key;                   // the field whose values are unique (the primary key), or empty
+    QString positionField;         // the field the cards' record filter matches; empty for other tables
 
     QString fileName() const { return name + QStringLiteral(".DB"); }
-    // The index the cards step on: the name order, ignoring letter case.
-    QString nameIndex() const { return name + QStringLiteral("_BY_NAME"); }
+    // The indexes the cards step on: the name order ignoring letter case
+    // (unfiltered), and the position followed by the name order (a position).
+    IndexDefinition nameIndex() const;
+    IndexDefinition positionIndex() const;
+    QVector<IndexDefinition> indexes() const;
     // A field by name, ignoring letter case as the screens do; -1 when none.
     int fieldIndex(const QString &fieldName) const;
     // The column declarations of a new table file, the key made primary.

@@ -201,8 +201,20 @@ void TDBEdit::resizeEvent(QResizeEvent *event)
     fitText();
 }
 
+void TDBEdit::showEvent(QShowEvent *event)
+{
+    if (m_fitDue)
+        fitText();
+    QLineEdit::showEvent(event);
+}
+
 void TDBEdit::fitText()
 {
+    // A hidden box fits its text when it is shown: a screen built hidden
+    // measures no text it does not show.
+    m_fitDue = !isVisible();
+    if (m_fitDue)
+        return;
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents =

@@ -27,6 +27,7 @@ protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool beginChange();
@@ -42,4 +43,5 @@ private:
     bool m_refreshing = false;
     QFont m_designedFont;
     bool m_fitting = false;
+    bool m_fitDue = false;   // the text changed while the box was hidden
 };

@@ -385,9 +385,12 @@ void TDBGrid::applyRowHeight()
 
 void TDBGrid::applyColumnWidths()
 {
+    // A designed width is the cell's own: the view draws the grid line
+    // inside the column, so the column takes one pixel more for it.
+    const int gridLine = showGrid() ? 1 : 0;
     for (int section = 0; section < m_columns.size() && section < m_model->columnCount(); ++section) {
         const int designed = m_columns[section].width;
-        setColumnWidth(section, designed > 0 ? designed : titleWidth(section));
+        setColumnWidth(section, designed > 0 ? designed + gridLine : titleWidth(section));
     }
     widenToFit(0, m_model->rowCount() - 1);
 }

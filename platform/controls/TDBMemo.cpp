@@ -1,9 +1,8 @@
 #include "platform/controls/TDBMemo.h"
 
-TDBMemo::TDBMemo(QWidget *parent) : QPlainTextEdit(parent)
+TDBMemo::TDBMemo(QWidget *parent) : TMemo(parent)
 {
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Read-only boxes still take a caret, so overflowing text can be reached
     // with the keyboard where there is no scroll bar.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -15,11 +14,4 @@ void TDBMemo::SetScrollBars(bool vertical)
 {
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void TDBMemo::refresh()
-{
-    const QString text = m_link.fieldDisplayText();
-    if (text != toPlainText())
-        setPlainText(text);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/controls/TFieldDataLink.h"
-
-#include <QPlainTextEdit>
+#include "platform/controls/TMemo.h"
 
 // A word-wrapped multi-line box showing one text field of the current record.
-class TDBMemo : public QPlainTextEdit {
+class TDBMemo : public TMemo {
     Q_OBJECT
 
 public:
@@ -15,6 +14,6 @@ public:
     void SetScrollBars(bool vertical);
 
 private:
-    void refresh();
+    void refresh() { SetText(m_link.fieldDisplayText()); }
     TFieldDataLink m_link;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Look.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -11,15 +12,40 @@ TDBText::TDBText(QWidget *parent) : QLabel(parent)
     m_link.onDataChange = [this] { refresh(); };
 }
 
-void TDBText::refresh() { setText(m_link.fieldDisplayText()); }
+void TDBText::refresh()
+{
+    const QString shown = m_link.fieldDisplayText();
+    if (shown == text())
+        return;
+    setText(shown);
+    m_fitDue = true;
+}
+
+void TDBText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_fitDue = true;
+    QLabel::changeEvent(event);
+}
+
+void TDBText::resizeEvent(QResizeEvent *event)
+{
+    m_fitDue = true;
+    QLabel::resizeEvent(event);
+}
 
 void TDBText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawFrame(&painter);
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
     const QRect area = contentsRect();
-    // Two pixels either side keep the letters off a border drawn round the box.
-    painter.setFont(Look::fittedFont(font(), text(), area.width() - 2 * 2));
+    if (m_fitDue) {
+        // Two pixels either side keep the letters off a border drawn round the box.
+        m_fitted = Look::fittedFont(font(), text(), area.width() - 2 * 2);
+        m_fitDue = false;
+    }
+    painter.setFont(m_fitted);
     style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), text(), foregroundRole());
 }

@@ -17,8 +17,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
     TFieldDataLink m_link;
+    // The font the text is drawn in, worked out at the first paint after the
+    // text, the font or the size changed.
+    QFont m_fitted;
+    bool m_fitDue = true;
 };

@@ -46,13 +46,7 @@ void TDataSource::DataSetDestroyed()
 TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
 {
     auto table = std::make_unique<TTable>();
-    table->DatabaseName = declaration.databaseName;
-    table->TableName = declaration.tableName;
-    table->IndexFieldNames = declaration.indexFieldNames;
-    table->ReadOnly = declaration.readOnly;
-    table->IgnoreCaseOrder = declaration.ignoreCaseOrder;
-    table->RequiredFields = declaration.requiredFields;
-    table->Open();
+    table->Open(declaration);
     m_ownTable = std::move(table);
     SetDataSet(m_ownTable.get());
     return m_table;
@@ -60,7 +54,7 @@ TTable *TDataSource::OpenDataSet(const TableDeclaration &declaration)
 
 bool TDataSource::Edit()
 {
-    if (!m_table || !m_table->Active() || m_table->ReadOnly)
+    if (!m_table || !m_table->Active() || m_table->ReadOnly())
         return false;
     if (m_table->State() == TDataSetState::Edit || m_table->State() == TDataSetState::Insert)
         return true;

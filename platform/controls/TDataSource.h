@@ -26,16 +26,6 @@ private:
     TDataSource *m_source = nullptr;
 };
 
-// What a screen declares of its table.
-struct TableDeclaration {
-    QString databaseName;              // the alias of the table's database
-    QString tableName;                 // "BTRMAST.DB"
-    QString indexFieldNames;           // empty: the table's own key order
-    bool readOnly = true;
-    bool ignoreCaseOrder = false;      // text of the index order compared ignoring case
-    QStringList requiredFields;        // the fields the screen binds
-};
-
 // Joins one table to its controls: the table calls it on every change, and it
 // hands each event to the links of its controls.
 class TDataSource : public QObject, private TDataSetListener {

@@ -1,11 +1,21 @@
 #include "platform/controls/TFieldDataLink.h"
 
+int TFieldDataLink::columnIndex(const TTable &table) const
+{
+    if (m_foundIn != &table || m_foundName != FieldName) {
+        m_foundIn = &table;
+        m_foundName = FieldName;
+        m_found = table.FindColumn(FieldName);
+    }
+    return m_found;
+}
+
 QVariant TFieldDataLink::fieldValue() const
 {
     TTable *table = DataSet();
     if (!table || !table->Active())
         return QVariant();
-    return table->ColumnValue(table->FindColumn(FieldName));
+    return table->ColumnValue(columnIndex(*table));
 }
 
 const TColumn *TFieldDataLink::column() const
@@ -13,7 +23,7 @@ const TColumn *TFieldDataLink::column() const
     TTable *table = DataSet();
     if (!table || !table->Active())
         return nullptr;
-    const int c = table->FindColumn(FieldName);
+    const int c = columnIndex(*table);
     return c < 0 ? nullptr : &table->Columns().at(c);
 }
 
@@ -25,6 +35,8 @@ bool TFieldDataLink::editing() const
 
 void TFieldDataLink::activeChanged()
 {
+    // Opened again, the table may have other columns.
+    m_foundIn = nullptr;
     if (onDataChange)
         onDataChange();
 }

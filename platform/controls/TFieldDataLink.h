@@ -24,4 +24,11 @@ public:
     void recordChanged(const QString &field) override;
     void editingChanged() override;
     void updateData() override;
+
+private:
+    // The field's column in the open table, found once per table and name.
+    int columnIndex(const TTable &table) const;
+    mutable const TTable *m_foundIn = nullptr;
+    mutable QString m_foundName;
+    mutable int m_found = -1;
 };

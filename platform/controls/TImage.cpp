@@ -113,6 +113,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {}
 void TImage::SetStretch(bool stretch)
 {
     m_stretch = stretch;
+    m_shown = QImage();
     update();
 }
 
@@ -151,16 +152,39 @@ void TImage::LoadArtwork(const QString &path)
 void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_shown = QImage();
     update();
+}
+
+void TImage::resizeEvent(QResizeEvent *event)
+{
+    m_shown = QImage();
+    QWidget::resizeEvent(event);
+}
+
+QImage TImage::shownPicture() const
+{
+    const QImage converted = m_picture.convertToFormat(
+        m_picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!m_stretch)
+        return converted;
+    const qreal ratio = devicePixelRatioF();
+    QImage stretched(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    stretched.setDevicePixelRatio(ratio);
+    stretched.fill(Qt::transparent);
+    QPainter painter(&stretched);
+    painter.drawImage(rect(), converted);
+    return stretched;
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
+    if (m_shown.isNull() || m_shownRatio != devicePixelRatioF()) {
+        m_shown = shownPicture();
+        m_shownRatio = devicePixelRatioF();
+    }
     QPainter painter(this);
-    if (m_stretch)
-        painter.drawImage(rect(), m_picture);
-    else
-        painter.drawImage(QPoint(0, 0), m_picture);
+    painter.drawImage(QPoint(0, 0), m_shown);
 }

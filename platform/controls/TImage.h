@@ -33,8 +33,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QImage shownPicture() const;
+
     QImage m_picture;
     bool m_stretch = true;
+    // The picture as a paint draws it, made at the first paint after the
+    // picture or the box changed: converting a bitmap's colours and
+    // stretching it are most of what a paint costs.
+    QImage m_shown;
+    qreal m_shownRatio = 0;   // the screen density it was made for
 };

@@ -5,11 +5,8 @@
 #include "platform/db/ReplacedFileCheck.h"
 #include "platform/db/TableConnection.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 #include <limits>
 
@@ -21,12 +18,16 @@ TColumn columnFromDeclaration(const QString &name, const QString &declared)
     // INT type, text for a character type or none, a number otherwise.
     TColumn column{name, declared};
     const QString type = declared.toUpper();
+    const bool characters = type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT");
     if (type.contains("INT"))
         column.kind = TColumn::Kind::Integer;
-    else if (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT") || type.isEmpty())
+    else if (characters || type.isEmpty())
         column.kind = TColumn::Kind::Text;
     else
         column.kind = TColumn::Kind::Real;
+    // SQLite's own rule: INT before the character types; no type keeps
+    // values as they come.
+    column.textAffinity = characters && !type.contains("INT");
     static const QRegularExpression width(R"(\(\s*(\d+)\s*\))");
     if (column.kind == TColumn::Kind::Text) {
         const auto match = width.match(type);
@@ -35,12 +36,6 @@ TColumn columnFromDeclaration(const QString &name, const QString &declared)
     }
     return column;
 }
-
-// Finishes a result set on every way out: a half-read SELECT holds a read lock.
-struct FinishGuard {
-    QSqlQuery &query;
-    ~FinishGuard() { query.finish(); }
-};
 
 } // namespace
 
@@ -71,48 +66,22 @@ TTable::~TTable()
         listener->DataSetDestroyed();
 }
 
-void TTable::Open()
+void TTable::Open(const TableDeclaration &declaration)
 {
     if (Active())
         return;
-    m_filePath = Database::tablePath(DatabaseName, TableName);
-    m_refusal = ReadOnly ? QStringLiteral("Cannot modify a read-only dataset") : Database::readOnlyReason(DatabaseName);
+    m_declaration = declaration;
+    m_filePath = Database::tablePath(declaration.databaseName, declaration.tableName);
+    m_refusal = declaration.readOnly ? QStringLiteral("Cannot modify a read-only dataset")
+                                     : Database::readOnlyReason(declaration.databaseName);
     try {
         m_connection = std::make_unique<TableConnection>(
             m_filePath, m_refusal.isEmpty() ? TableConnection::Mode::ReadWrite : TableConnection::Mode::ReadOnly);
-        QVector<std::pair<int, int>> keyColumns; // (key position, column)
-        m_columns.clear();
-        for (const TableConnection::Column &declared : m_connection->columns()) {
-            m_columns.append(columnFromDeclaration(declared.name, declared.declaredType));
-            if (declared.keyPosition > 0)
-                keyColumns.append({declared.keyPosition, int(m_columns.size() - 1)});
-        }
-
-        for (const QString &field : RequiredFields)
-            m_connection->column(field);
-
-        m_orderColumns.clear();
-        if (!IndexFieldNames.isEmpty()) {
-            for (const QString &field : IndexFieldNames.split(';', Qt::SkipEmptyParts)) {
-                m_connection->column(field.trimmed());
-                m_orderColumns.append(FindColumn(field.trimmed()));
-            }
-        } else {
-            // The table's own key order: its primary key, then the order of storage.
-            std::sort(keyColumns.begin(), keyColumns.end());
-            for (const auto &[position, column] : keyColumns)
-                m_orderColumns.append(column);
-        }
-        QVector<KeyRange::Field> orderFields;
-        for (int column : m_orderColumns) {
-            const bool text = m_columns[column].kind == TColumn::Kind::Text;
-            orderFields.append({m_connection->column(m_columns[column].name), IgnoreCaseOrder && text});
-        }
-        m_order = std::make_unique<KeyRange>(m_connection->table(), orderFields);
-
+        openColumns();
+        openOrder();
         m_state = TDataSetState::Browse;
         m_filtered = false;
-        auto first = scan(Direction::Forward, {Segment{}});
+        auto first = scan(Direction::Forward, m_order->all());
         const bool empty = !first;
         moveTo(std::move(first), true, empty);
     } catch (...) {
@@ -120,6 +89,75 @@ void TTable::Open()
         throw;
     }
     notify(TDataEvent::ActiveChanged);
+}
+
+void TTable::openColumns()
+{
+    m_columns.clear();
+    for (const TableConnection::Column &declared : m_connection->columns())
+        m_columns.append(columnFromDeclaration(declared.name, declared.declaredType));
+    for (const QString &field : std::as_const(m_declaration.requiredFields))
+        m_connection->column(field);
+    m_matchColumn = -1;
+    m_matchUse = MatchUse::Unknown;
+    if (!m_declaration.filterMatch.field.isEmpty() && m_declaration.filterMatch.value) {
+        m_connection->column(m_declaration.filterMatch.field);
+        m_matchColumn = FindColumn(m_declaration.filterMatch.field);
+    }
+}
+
+void TTable::openOrder()
+{
+    QVector<std::pair<int, int>> keyColumns; // (key position, column)
+    for (int column = 0; column < m_connection->columns().size(); ++column)
+        if (const int position = m_connection->columns()[column].keyPosition; position > 0)
+            keyColumns.append({position, column});
+
+    m_orderColumns.clear();
+    if (!m_declaration.indexFieldNames.isEmpty()) {
+        for (const QString &field : m_declaration.indexFieldNames.split(';', Qt::SkipEmptyParts)) {
+            m_connection->column(field.trimmed());
+            m_orderColumns.append(FindColumn(field.trimmed()));
+        }
+    } else {
+        // The table's own key order: its primary key, then the order of storage.
+        std::sort(keyColumns.begin(), keyColumns.end());
+        for (const auto &[position, column] : keyColumns)
+            m_orderColumns.append(column);
+    }
+    QVector<KeyRange::Field> orderFields;
+    for (int column : std::as_const(m_orderColumns)) {
+        const bool text = m_columns[column].kind == TColumn::Kind::Text;
+        orderFields.append({m_connection->column(m_columns[column].name), m_declaration.ignoreCaseOrder && text});
+    }
+    m_order = std::make_unique<KeyRange>(
+        m_connection->table(), orderFields,
+        m_matchColumn < 0 ? QString() : m_connection->column(m_columns[m_matchColumn].name));
+
+    // A move reads the fields the screen binds, the order's (the next move
+    // starts from them) and the match's (the filter reads it).
+    m_readColumns.clear();
+    if (!m_declaration.requiredFields.isEmpty()) {
+        QVector<bool> read(m_columns.size(), false);
+        for (const QString &field : std::as_const(m_declaration.requiredFields))
+            read[FindColumn(field)] = true;
+        for (int column : std::as_const(m_orderColumns))
+            read[column] = true;
+        if (m_matchColumn >= 0)
+            read[m_matchColumn] = true;
+        for (int column = 0; column < m_columns.size(); ++column)
+            if (read[column])
+                m_readColumns.append(column);
+    }
+    if (m_readColumns.size() == m_columns.size())
+        m_readColumns.clear();
+    m_reads = QVector<bool>(m_columns.size(), m_readColumns.isEmpty());
+    for (int column : std::as_const(m_readColumns))
+        m_reads[column] = true;
+    QStringList names;
+    for (int column : std::as_const(m_readColumns))
+        names << m_columns[column].name;
+    m_readList = m_connection->selectList(names);
 }
 
 void TTable::Close()
@@ -160,33 +198,74 @@ void TTable::notify(TDataEvent event, const QString &field)
 
 // ---------------------------------------------------------------- reading
 
-std::unique_ptr<TTable::Row> TTable::rowFrom(const QSqlQuery &query) const
+std::unique_ptr<TTable::Row> TTable::rowFrom(const TableRows &rows) const
 {
+    ++m_recordsRead;
     auto row = std::make_unique<Row>();
-    row->rowid = query.value(0).toLongLong();
+    row->rowid = rows.integer(0);
     row->values.resize(m_columns.size());
-    for (int c = 0; c < m_columns.size(); ++c)
-        row->values[c] = query.value(c + 1);
+    if (m_readColumns.isEmpty()) {
+        for (int column = 0; column < m_columns.size(); ++column)
+            row->values[column] = rows.value(column + 1);
+        row->whole = true;
+    } else {
+        for (int place = 0; place < m_readColumns.size(); ++place)
+            row->values[m_readColumns[place]] = rows.value(place + 1);
+    }
     return row;
 }
 
-QString TTable::selectAll() const { return "SELECT rowid, * FROM " + m_connection->table(); }
-
 std::unique_ptr<TTable::Row> TTable::readRow(qint64 rowid) const
 {
-    QSqlQuery query = m_connection->prepare(selectAll() + " WHERE rowid = ?");
-    FinishGuard guard{query};
-    m_connection->exec(query, {rowid});
-    return query.next() ? rowFrom(query) : nullptr;
+    TableRows rows = m_connection->selectRow(m_readList, rowid);
+    return rows.next() ? rowFrom(rows) : nullptr;
+}
+
+// The fields a move did not read, read now from the record's row.
+const TTable::Row &TTable::whole(const Row &row) const
+{
+    if (row.whole)
+        return row;
+    TableRows rows = m_connection->selectRow(m_connection->selectList({}), row.rowid);
+    if (rows.next()) {
+        ++m_recordsRead;
+        for (int column = 0; column < m_columns.size(); ++column)
+            if (!m_reads[column])
+                row.values[column] = rows.value(column + 1);
+    }
+    row.whole = true;
+    return row;
 }
 
 // The rows strictly after (or before) a record in index order.
-QVector<TTable::Segment> TTable::after(Direction direction, const Row &row) const
+QVector<TTable::Segment> TTable::after(Direction direction, const Row &row)
 {
     QVector<bool> nulls;
-    for (int column : m_orderColumns)
+    for (int column : std::as_const(m_orderColumns))
         nulls.append(row.values[column].isNull());
-    return m_order->fromRecord(direction, nulls, row.rowid);
+    return m_order->fromRecord(direction, nulls, row.rowid, matchValue());
+}
+
+// The value the file narrows the rows to, or null for every row: only while
+// filtered, and only where SQLite's equality finds every record the filter
+// can accept. A column of text affinity stores text, nulls and blobs; a blob
+// that reads as the value would not be found, so a file holding any blob
+// there is read whole.
+const QVariant *TTable::matchValue()
+{
+    if (!m_filtered || m_matchColumn < 0)
+        return nullptr;
+    if (m_matchUse == MatchUse::Unknown) {
+        const bool text = m_columns[m_matchColumn].textAffinity;
+        m_matchUse = text && !m_connection->holdsBlobs(m_columns[m_matchColumn].name) ? MatchUse::Used
+                                                                                        : MatchUse::Unusable;
+    }
+    if (m_matchUse == MatchUse::Unusable)
+        return nullptr;
+    // Bound as text, never as a null: an empty value is still a value.
+    const QString value = m_declaration.filterMatch.value();
+    m_matchValue = value.isNull() ? QStringLiteral("") : value;
+    return &m_matchValue;
 }
 
 bool TTable::accepts(const Row &row)
@@ -209,12 +288,9 @@ bool TTable::accepts(const Row &row)
 std::unique_ptr<TTable::Row> TTable::scan(Direction direction, const QVector<Segment> &parts)
 {
     for (const Segment &part : parts) {
-        QSqlQuery query = m_connection->prepare(
-            selectAll() + (part.where.isEmpty() ? QString() : " WHERE " + part.where) + m_order->orderBy(direction));
-        FinishGuard guard{query};
-        m_connection->exec(query, part.binds);
-        while (query.next()) {
-            auto row = rowFrom(query);
+        TableRows rows = m_connection->selectRows(m_readList, part.where, part.binds, m_order->orderBy(direction));
+        while (rows.next()) {
+            auto row = rowFrom(rows);
             if (accepts(*row))
                 return row;
         }
@@ -258,7 +334,7 @@ void TTable::First()
 {
     requireActive();
     settlePending();
-    auto row = scan(Direction::Forward, {Segment{}});
+    auto row = scan(Direction::Forward, m_order->all(matchValue()));
     moveTo(std::move(row), true, false);
 }
 
@@ -266,7 +342,7 @@ void TTable::Last()
 {
     requireActive();
     settlePending();
-    auto row = scan(Direction::Backward, {Segment{}});
+    auto row = scan(Direction::Backward, m_order->all(matchValue()));
     moveTo(std::move(row), false, true);
 }
 
@@ -318,10 +394,12 @@ void TTable::GotoNearest()
         throw Failure("Dataset not in edit or insert mode");
     m_state = TDataSetState::Browse;
     notify(TDataEvent::StateChanged);
-    const auto atOrAfterKey = m_order->fromValues(Direction::Forward, m_key, std::numeric_limits<qint64>::min(), true);
+    const QVariant *match = matchValue();
+    const auto atOrAfterKey =
+        m_order->fromValues(Direction::Forward, m_key, std::numeric_limits<qint64>::min(), true, match);
     if (auto row = scan(Direction::Forward, atOrAfterKey))
         return moveTo(std::move(row), false, false);
-    auto last = scan(Direction::Backward, {Segment{}});
+    auto last = scan(Direction::Backward, m_order->all(match));
     moveTo(std::move(last), false, false);
 }
 
@@ -337,7 +415,7 @@ void TTable::Edit()
     if (!m_refusal.isEmpty())
         throw Failure(m_refusal);
     settlePending();
-    m_edit = std::make_unique<Row>(*m_current);
+    m_edit = std::make_unique<Row>(whole(*m_current));
     m_setColumns = QVector<bool>(m_columns.size(), false);
     m_modified = false;
     m_state = TDataSetState::Edit;
@@ -352,6 +430,7 @@ void TTable::Insert()
     settlePending();
     m_edit = std::make_unique<Row>();
     m_edit->values.resize(m_columns.size());
+    m_edit->whole = true;
     m_setColumns = QVector<bool>(m_columns.size(), false);
     m_modified = false;
     m_state = TDataSetState::Insert;
@@ -415,38 +494,23 @@ void TTable::Post()
     QVariantList values;
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_setColumns[c]) {
-            names << m_connection->column(m_columns[c].name);
+            names << m_columns[c].name;
             values << m_edit->values[c];
         }
     }
-    QString sql;
-    if (m_state == TDataSetState::Edit) {
-        QStringList assignments;
-        for (const QString &name : names)
-            assignments << name + " = ?";
-        sql = "UPDATE " + m_connection->table() + " SET " + assignments.join(", ") + " WHERE rowid = ?";
-        values << m_edit->rowid;
-    } else {
-        sql = "INSERT INTO " + m_connection->table() + " (" + names.join(", ") + ") VALUES ("
-              + QStringList(names.size(), "?").join(", ") + ")";
-    }
-
     ReplacedFileCheck::refuseIfReplaced(*m_connection, m_filePath);
     // One transaction per record: all of it is written, or none.
     qint64 rowid = m_edit->rowid;
     try {
         m_connection->begin();
-        QSqlQuery query = m_connection->prepare(sql);
-        m_connection->exec(query, values);
         if (m_state == TDataSetState::Insert)
-            rowid = query.lastInsertId().toLongLong();
-        else if (query.numRowsAffected() != 1)
+            rowid = m_connection->insertRow(names, values);
+        else if (!m_connection->updateRow(rowid, names, values))
             m_connection->fail("Record not found");
-        query.finish();
         m_connection->commit();
     } catch (const EngineFailure &failure) {
         m_connection->rollback();
-        refuseWrite(failure);
+        throw TWriteRefused(m_connection->refusal(failure));
     } catch (...) {
         m_connection->rollback();
         throw;
@@ -457,45 +521,6 @@ void TTable::Post()
     m_state = TDataSetState::Browse;
     notify(TDataEvent::StateChanged);
     notify(TDataEvent::RecordChanged);
-}
-
-void TTable::refuseWrite(const EngineFailure &failure) const
-{
-    enum : int { busy = 5, locked = 6, readOnly = 8, ioError = 10, full = 13, cantOpen = 14, constraint = 19 };
-    const QFileInfo file(m_filePath);
-    const QString folder = QDir::toNativeSeparators(file.absolutePath());
-    QString advice;
-    switch (failure.code()) {
-    case busy:
-    case locked:
-        advice = "another program is using the table; try again when it has finished";
-        break;
-    case readOnly:
-    case cantOpen:
-        // SQLite writes its journal beside the table: the folder must take new files.
-        if (!QFileInfo(file.absolutePath()).isWritable())
-            advice = QString("the folder %1 must be writable").arg(folder);
-        else if (!file.isWritable())
-            advice = "the file is read-only";
-        else
-            advice = "the file cannot be written";
-        break;
-    case full:
-        advice = "the disk is full";
-        break;
-    case ioError:
-        advice = "the file cannot be written";
-        break;
-    case constraint:
-        advice = failure.reason().contains("UNIQUE") ? "another record already has this value"
-                                                     : "the table does not accept this change";
-        break;
-    default:
-        advice = "the table refused the change";
-        break;
-    }
-    throw TWriteRefused(QString("Cannot save to the table file \"%1\": %2 (%3).")
-                            .arg(QDir::toNativeSeparators(m_filePath), advice, failure.reason()));
 }
 
 void TTable::Cancel()
@@ -543,6 +568,8 @@ QVariant TTable::ColumnValue(int column) const
     const Row *row = visibleRow();
     if (!row || column < 0 || column >= row->values.size())
         return QVariant();
+    if (!row->whole && !m_reads[column])
+        return whole(*row).values[column];
     return row->values[column];
 }
 
@@ -564,46 +591,42 @@ QString TTable::displayText(const QVariant &value)
 int TTable::RecordCount() const
 {
     requireActive();
-    QSqlQuery query = m_connection->prepare("SELECT COUNT(*) FROM " + m_connection->table());
-    FinishGuard guard{query};
-    m_connection->exec(query);
-    return query.next() ? query.value(0).toInt() : 0;
+    return int(m_connection->countRows());
 }
 
 QVector<QVector<QVariant>> TTable::Records(int firstRow, int count) const
 {
     requireActive();
-    QSqlQuery query = m_connection->prepare(selectAll() + m_order->orderBy(Direction::Forward) + " LIMIT ? OFFSET ?");
-    FinishGuard guard{query};
-    m_connection->exec(query, {count, firstRow});
-    QVector<QVector<QVariant>> rows;
-    while (query.next())
-        rows.append(rowFrom(query)->values);
-    return rows;
+    TableRows rows = m_connection->selectRowsAt(m_connection->selectList({}), m_order->orderBy(Direction::Forward),
+                                                firstRow, count);
+    QVector<QVector<QVariant>> records;
+    while (rows.next()) {
+        QVector<QVariant> values(m_columns.size());
+        for (int column = 0; column < m_columns.size(); ++column)
+            values[column] = rows.value(column + 1);
+        records.append(values);
+    }
+    return records;
 }
 
 int TTable::RecNo() const
 {
     if (!m_current)
         return -1;
-    int before = 0;
-    for (const Segment &part : after(Direction::Backward, *m_current)) {
-        QSqlQuery query = m_connection->prepare("SELECT COUNT(*) FROM " + m_connection->table() + " WHERE " + part.where);
-        FinishGuard guard{query};
-        m_connection->exec(query, part.binds);
-        if (query.next())
-            before += query.value(0).toInt();
-    }
-    return before;
+    QVector<bool> nulls;
+    for (int column : std::as_const(m_orderColumns))
+        nulls.append(m_current->values[column].isNull());
+    qint64 before = 0;
+    for (const Segment &part : m_order->fromRecord(Direction::Backward, nulls, m_current->rowid))
+        before += m_connection->countRows(part.where, part.binds);
+    return int(before);
 }
 
 void TTable::MoveTo(int row)
 {
     requireActive();
     settlePending();
-    QSqlQuery query = m_connection->prepare(selectAll() + m_order->orderBy(Direction::Forward) + " LIMIT 1 OFFSET ?");
-    FinishGuard guard{query};
-    m_connection->exec(query, {row});
-    if (query.next())
-        moveTo(rowFrom(query), false, false);
+    TableRows rows = m_connection->selectRowsAt(m_readList, m_order->orderBy(Direction::Forward), row, 1);
+    if (rows.next())
+        moveTo(rowFrom(rows), false, false);
 }

@@ -38,7 +38,7 @@ protected:
 };
 
 class TableConnection;
-class EngineFailure;
+class TableRows;
 
 // A record the table file would not take. The text says which file, why, and
 // what the user can do about it; the record stays in edit.
@@ -53,7 +53,35 @@ struct TColumn {
     QString declaredType;
     enum class Kind { Integer, Real, Text } kind = Kind::Text;
     int width = 0;        // characters, 0 = no limit (from VARCHAR(n) / CHAR(n))
+    bool textAffinity = false;   // SQLite stores its values as text (a number is turned into text)
     bool numeric() const { return kind != Kind::Text; }
+};
+
+// The part of a record filter that the table file can answer: the filter
+// accepts only records whose field holds, as text, the value asked for when
+// the filter reads. The cursor then reads only those records (on an index
+// led by the field, one seek); the filter still decides on each.
+struct TFilterMatch {
+    QString field;
+    std::function<QString()> value;
+};
+
+// What a screen declares of its table; TTable::Open takes it whole.
+struct TableDeclaration {
+    QString databaseName;              // the alias, e.g. "Baseball"
+    QString tableName;                 // file name within the alias folder, e.g. "BTRMAST.DB"
+    QString indexFieldNames;           // e.g. "LST_NM_97;FRST_NM_97"; empty = the table's own key order
+    // Read-only tables, and every table of an alias that may not be written,
+    // open read-only and refuse edits.
+    bool readOnly = true;
+    // Text fields of the index order compare ignoring letter case (A to Z,
+    // as SQLite's NOCASE), so that "Martinez" and "MARTINEZ" sort together.
+    bool ignoreCaseOrder = false;
+    // The fields the screen binds: Open() fails naming the first missing one,
+    // and a move reads these (with the order's), not whole records. Empty:
+    // every field.
+    QStringList requiredFields;
+    TFilterMatch filterMatch;          // empty field: the filter is the handler's alone
 };
 
 // A field of the table's current record (or of the record under test while the
@@ -81,7 +109,8 @@ private:
 //
 // The cursor never holds the table in memory: every move asks SQLite for the
 // rows after (or before) the current key in index order and passes them to the
-// record filter one at a time, so a move costs what it touches.
+// record filter one at a time, so a move costs what it touches. A declared
+// filter match narrows what SQLite hands over to the rows that can pass.
 class TTable {
 public:
     using FilterRecord = std::function<void(TTable &table, bool &accept)>;
@@ -91,28 +120,19 @@ public:
     TTable(const TTable &) = delete;
     TTable &operator=(const TTable &) = delete;
 
-    // Declared properties, set before Open().
-    QString DatabaseName;      // alias, e.g. "Baseball"
-    QString TableName;         // file name within the alias folder, e.g. "BTRMAST.DB"
-    QString IndexFieldNames;   // e.g. "LST_NM_97;FRST_NM_97"; empty = the table's own key order
-    // Read-only tables, and every table of an alias that may not be written,
-    // open read-only and refuse edits.
-    bool ReadOnly = false;
-    // Text fields of the index order compare ignoring letter case (A to Z,
-    // as SQLite's NOCASE), so that "Martinez" and "MARTINEZ" sort together.
-    bool IgnoreCaseOrder = false;
-    QStringList RequiredFields; // fields a screen binds; Open() fails naming the first missing one
     FilterRecord OnFilterRecord;
     // Runs as a new record comes into insert: the values it sets are
     // written with the record, but alone they do not make it modified.
     std::function<void(TTable &table)> OnNewRecord;
 
-    // Opens the table and makes the first record (index order, unfiltered)
-    // current. Failures name the file: missing, not a database, no table,
-    // a missing field, locked by another process.
-    void Open();
+    // Opens the table as declared and makes the first record (index order,
+    // unfiltered) current. Failures name the file: missing, not a database,
+    // no table, a missing field, locked by another process.
+    void Open(const TableDeclaration &declaration);
     void Close();
     bool Active() const { return m_state != TDataSetState::Inactive; }
+    const TableDeclaration &Declaration() const { return m_declaration; }
+    bool ReadOnly() const { return m_declaration.readOnly; }
     QString filePath() const { return m_filePath; }
 
     // Switching the filter on (also when already on) settles a pending
@@ -160,6 +180,9 @@ public:
     int RecNo() const;             // row of the current record, -1 when none
     void MoveTo(int row);          // make the record at that row current
 
+    // Records read from the table file since it was opened: what a move cost.
+    qint64 RecordsRead() const { return m_recordsRead; }
+
     // The default display text of a value: integers in decimal, reals in the
     // shortest form that reads back the same, text as stored, null as "".
     static QString displayText(const QVariant &value);
@@ -168,36 +191,50 @@ public:
     void RemoveListener(TDataSetListener *listener);
 
 private:
+    // A record as read: the fields the table reads on a move; the others are
+    // read when first asked for.
     struct Row {
         qint64 rowid = 0;
-        QVector<QVariant> values;
+        mutable QVector<QVariant> values;
+        mutable bool whole = false;
     };
     using Direction = KeyRange::Direction;
     using Segment = KeyRange::Segment;
 
+    void openColumns();
+    void openOrder();
     void requireActive() const;
     bool Editing() const { return m_state == TDataSetState::Edit || m_state == TDataSetState::Insert; }
     void settlePending();
     void moveTo(std::unique_ptr<Row> row, bool bof, bool eof);
     void step(Direction direction);
     std::unique_ptr<Row> scan(Direction direction, const QVector<Segment> &parts);
-    QVector<Segment> after(Direction direction, const Row &row) const;
+    const QVariant *matchValue();
+    QVector<Segment> after(Direction direction, const Row &row);
     std::unique_ptr<Row> readRow(qint64 rowid) const;
-    std::unique_ptr<Row> rowFrom(const class QSqlQuery &query) const;
+    std::unique_ptr<Row> rowFrom(const TableRows &rows) const;
+    const Row &whole(const Row &row) const;
     bool accepts(const Row &row);
-    QString selectAll() const;
     const Row *visibleRow() const;
     int columnOrFail(const QString &name) const;
     void notify(TDataEvent event, const QString &field = QString());
     QVariant convertText(const TColumn &column, const QString &text) const;
-    [[noreturn]] void refuseWrite(const EngineFailure &failure) const;
 
+    TableDeclaration m_declaration;
     QString m_filePath;
     QString m_refusal;                // why an edit is refused; empty when the table may be written
     std::unique_ptr<TableConnection> m_connection;
     std::unique_ptr<KeyRange> m_order;
     QVector<TColumn> m_columns;
     QVector<int> m_orderColumns;  // indexes into m_columns, then rowid
+    QVector<int> m_readColumns;   // what a move reads, after the rowid; empty: every column
+    QVector<bool> m_reads;        // by column: whether a move reads it
+    QString m_readList;           // the same, as the connection selects them
+    // The declared match: its column, and whether the file can answer it
+    // (unknown until first used).
+    int m_matchColumn = -1;
+    enum class MatchUse { Unknown, Used, Unusable } m_matchUse = MatchUse::Unknown;
+    QVariant m_matchValue;
     QVector<TDataSetListener *> m_listeners;
     TDataSetState m_state = TDataSetState::Inactive;
     bool m_filtered = false;
@@ -209,4 +246,5 @@ private:
     QVector<bool> m_setColumns;       // fields set during the edit
     QVector<QVariant> m_key;          // key entry buffer
     const Row *m_probe = nullptr;     // the record under test while filtering
+    mutable qint64 m_recordsRead = 0;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
@@ -38,12 +39,20 @@ QString engineReason(const QSqlError &error)
 }
 
 // The primary result code: the low byte of an extended code.
-int primaryCode(const QSqlError &error) { return error.nativeErrorCode().toInt() & 0xff; }
-
-enum : int { sqliteBusy = 5, sqliteLocked = 6, sqliteReadOnly = 8, sqliteCantOpen = 14, sqliteNotADatabase = 26 };
+int primaryCode(int code) { return code & 0xff; }
+int primaryCode(const QSqlError &error) { return primaryCode(error.nativeErrorCode().toInt()); }
 
 // The file's write-ahead log, which holds changes not yet in the file itself.
 bool hasPendingLog(const QString &path) { return QFileInfo(path + QStringLiteral("-wal")).size() > 0; }
+
+// The engine under a connection of Qt's driver.
+sqlite3 *engineHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 
 }
 
@@ -77,6 +86,8 @@ TableConnection::~TableConnection()
 {
     if (m_name.isEmpty())
         return;
+    // The engine closes a connection only once its statements are gone.
+    m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
@@ -94,6 +105,9 @@ void TableConnection::open(QSqlDatabase &db, Mode mode)
                                                 : QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     if (!db.open())
         fail(db.lastError().text());
+    m_handle = engineHandle(db);
+    if (!m_handle)
+        fail(QStringLiteral("the SQLite driver gives no engine connection"));
     if (mode == Mode::Create)
         return;
     try {
@@ -102,7 +116,7 @@ void TableConnection::open(QSqlDatabase &db, Mode mode)
         // A table in WAL mode needs its shared-memory file beside it, even to
         // be read; in a folder the user cannot write, read the file as it
         // stands, which is all of it when no change waits in its log.
-        const bool walBlocked = failure.code() == sqliteReadOnly || failure.code() == sqliteCantOpen;
+        const bool walBlocked = failure.code() == SQLITE_READONLY || failure.code() == SQLITE_CANTOPEN;
         if (mode != Mode::ReadOnly || !walBlocked)
             throw;
         if (hasPendingLog(m_path))
@@ -115,6 +129,7 @@ void TableConnection::open(QSqlDatabase &db, Mode mode)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
             fail(db.lastError().text());
+        m_handle = engineHandle(db);
         readTable();
     }
 }
@@ -127,9 +142,9 @@ void TableConnection::readTable()
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid LIMIT 1"))) {
         const int code = primaryCode(query.lastError());
-        if (code == sqliteNotADatabase)
+        if (code == SQLITE_NOTADB)
             fail(QStringLiteral("not a database"));
-        if (code == sqliteBusy || code == sqliteLocked)
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             fail(QStringLiteral("locked by another process"));
         engineFail(query.lastError());
     }
@@ -175,6 +190,108 @@ void TableConnection::createTable(const QString &name, const QVector<QPair<QStri
         m_columns.append({column, type});
 }
 
+void TableConnection::createIndex(const QString &name, const QStringList &columns, const QStringList &ignoringCase)
+{
+    QStringList keys;
+    for (const QString &field : columns)
+        keys << column(field) + (ignoringCase.contains(field) ? QStringLiteral(" COLLATE NOCASE") : QString());
+    run(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(quote(name), m_quotedTable, keys.join(QStringLiteral(", "))));
+}
+
+// ---------------------------------------------------------------- rows
+
+TableStatement &TableConnection::statement(const QString &sql)
+{
+    auto &kept = m_statements[sql];
+    for (const auto &statement : kept)
+        if (!statement->m_inUse)
+            return *statement;
+    kept.push_back(std::make_unique<TableStatement>(*this, sql));
+    return *kept.back();
+}
+
+QString TableConnection::selectList(const QStringList &columns) const
+{
+    if (columns.isEmpty())
+        return QStringLiteral("rowid, *");
+    QStringList quoted{QStringLiteral("rowid")};
+    for (const QString &name : columns)
+        quoted << column(name);
+    return quoted.join(QStringLiteral(", "));
+}
+
+TableRows TableConnection::selectRows(const QString &selectList, const QString &where, const QVariantList &binds,
+                                      const QString &orderBy)
+{
+    const QString condition = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    return TableRows(statement(QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM ") + m_quotedTable
+                               + condition + orderBy),
+                     binds);
+}
+
+TableRows TableConnection::selectRow(const QString &selectList, qint64 rowid)
+{
+    return selectRows(selectList, QStringLiteral("rowid = ?"), {rowid});
+}
+
+TableRows TableConnection::selectRowsAt(const QString &selectList, const QString &orderBy, qint64 place, qint64 count)
+{
+    return TableRows(statement(QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM ") + m_quotedTable
+                               + orderBy + QStringLiteral(" LIMIT ? OFFSET ?")),
+                     {count, place});
+}
+
+qint64 TableConnection::countRows(const QString &where, const QVariantList &binds)
+{
+    const QString condition = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    TableRows rows(statement(QStringLiteral("SELECT COUNT(*) FROM ") + m_quotedTable + condition), binds);
+    return rows.next() ? rows.integer(0) : 0;
+}
+
+bool TableConnection::holdsBlobs(const QString &name)
+{
+    // Blobs sort after every text: where an index leads with the column,
+    // this is one seek.
+    TableRows rows(statement(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= x'' LIMIT 1").arg(m_quotedTable, column(name))),
+                   {});
+    return rows.next();
+}
+
+qint64 TableConnection::insertRow(const QStringList &columns, const QVariantList &values)
+{
+    TableStatement &insert = rowInserter(columns);
+    for (int place = 0; place < values.size(); ++place)
+        insert.bind(place, values[place]);
+    insert.execute();
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+bool TableConnection::updateRow(qint64 rowid, const QStringList &columns, const QVariantList &values)
+{
+    QStringList assignments;
+    for (const QString &name : columns)
+        assignments << column(name) + QStringLiteral(" = ?");
+    TableStatement &update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                           .arg(m_quotedTable, assignments.join(QStringLiteral(", "))));
+    for (int place = 0; place < values.size(); ++place)
+        update.bind(place, values[place]);
+    update.bind(int(values.size()), rowid);
+    update.execute();
+    return sqlite3_changes(m_handle) == 1;
+}
+
+TableStatement &TableConnection::rowInserter(const QStringList &columns)
+{
+    QStringList quoted;
+    for (const QString &name : columns)
+        quoted << column(name);
+    return statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(m_quotedTable, quoted.join(QStringLiteral(", ")),
+                              QStringList(quoted.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+}
+
+// ---------------------------------------------------------------- statements through Qt
+
 QSqlQuery TableConnection::prepare(const QString &sql, bool forwardOnly) const
 {
     QSqlQuery query(database());
@@ -217,6 +334,8 @@ void TableConnection::commit()
 
 void TableConnection::rollback() { database().rollback(); }
 
+// ---------------------------------------------------------------- failures
+
 QString TableConnection::describe(const QString &what) const
 {
     return QStringLiteral("Table file \"%1\": %2").arg(QDir::toNativeSeparators(m_path), what);
@@ -228,6 +347,50 @@ void TableConnection::engineFail(const QSqlError &error) const
 {
     const QString reason = engineReason(error);
     throw EngineFailure(describe(reason), reason, primaryCode(error));
+}
+
+EngineFailure TableConnection::engineFailure() const
+{
+    const QString reason = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    return EngineFailure(describe(reason), reason, primaryCode(sqlite3_extended_errcode(m_handle)));
+}
+
+QString TableConnection::refusal(const EngineFailure &failure) const
+{
+    const QFileInfo file(m_path);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    QString advice;
+    switch (failure.code()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        advice = QStringLiteral("another program is using the table; try again when it has finished");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        // SQLite writes its journal beside the table: the folder must take new files.
+        if (!QFileInfo(file.absolutePath()).isWritable())
+            advice = QStringLiteral("the folder %1 must be writable").arg(folder);
+        else if (!file.isWritable())
+            advice = QStringLiteral("the file is read-only");
+        else
+            advice = QStringLiteral("the file cannot be written");
+        break;
+    case SQLITE_FULL:
+        advice = QStringLiteral("the disk is full");
+        break;
+    case SQLITE_IOERR:
+        advice = QStringLiteral("the file cannot be written");
+        break;
+    case SQLITE_CONSTRAINT:
+        advice = failure.reason().contains(QLatin1String("UNIQUE")) ? QStringLiteral("another record already has this value")
+                                                                    : QStringLiteral("the table does not accept this change");
+        break;
+    default:
+        advice = QStringLiteral("the table refused the change");
+        break;
+    }
+    return QStringLiteral("Cannot save to the table file \"%1\": %2 (%3).")
+        .arg(QDir::toNativeSeparators(m_path), advice, failure.reason());
 }
 
 QString TableConnection::quote(const QString &identifier)

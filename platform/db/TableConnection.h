@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "platform/db/TableStatement.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -8,26 +9,19 @@
 #include <QStringList>
 #include <QVariantList>
 
-// A statement the engine refused, with the engine's result code
-// (SQLITE_BUSY, SQLITE_READONLY, SQLITE_CONSTRAINT ...) for callers that
-// explain the refusal in their own words.
-class EngineFailure : public Failure {
-public:
-    EngineFailure(const QString &text, const QString &reason, int code)
-        : Failure(text), m_reason(reason), m_code(code) {}
-    const QString &reason() const { return m_reason; }   // the engine's own text
-    int code() const { return m_code; }                 // the primary result code
-private:
-    QString m_reason;
-    int m_code;
-};
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
 
 // The one owner of a connection to one table file: a SQLite database holding
 // one table. It names the connection uniquely, quotes identifiers one way
 // (checked against the table's columns, since SQLite reads a double-quoted
-// name that matches no column as a string), checks every statement it
-// prepares so that the engine's own reason is reported, and raises every
-// failure with the file's path.
+// name that matches no column as a string), writes the SQL of the table
+// layer, keeps its statements prepared, checks every statement so that the
+// engine's own reason is reported, and raises every failure with the file's
+// path.
 class TableConnection {
 public:
     struct Column {
@@ -49,6 +43,8 @@ public:
 
     const QString &path() const { return m_path; }
     QSqlDatabase database() const;
+    // The engine's own connection, which Qt's driver opened.
+    sqlite3 *engine() const { return m_handle; }
 
     // The file's one table: its name, quoted, and its columns as declared.
     // Empty while a created file has no table yet.
@@ -62,6 +58,31 @@ public:
     // Creates the file's table (Create mode) with columns of the given
     // declared types.
     void createTable(const QString &name, const QVector<QPair<QString, QString>> &columns);
+    // An index on columns of the table; the text of those listed in
+    // ignoringCase compares ignoring letter case (SQLite's NOCASE).
+    void createIndex(const QString &name, const QStringList &columns, const QStringList &ignoringCase);
+
+    // What selectRows() reads of a row: the rowid, then the columns named, in
+    // that order (all of them when none are named).
+    QString selectList(const QStringList &columns) const;
+    // The rows of the table where a condition holds, in an order: the
+    // condition and the order as KeyRange writes them, values bound in order.
+    TableRows selectRows(const QString &selectList, const QString &where, const QVariantList &binds,
+                         const QString &orderBy = {});
+    // The row of a rowid (none when there is no such row).
+    TableRows selectRow(const QString &selectList, qint64 rowid);
+    // The rows from a place (0-based) in an order, at most `count`.
+    TableRows selectRowsAt(const QString &selectList, const QString &orderBy, qint64 place, qint64 count);
+    qint64 countRows(const QString &where = {}, const QVariantList &binds = {});
+    // Whether any row of the table holds a blob in the column.
+    bool holdsBlobs(const QString &column);
+    // A new row with these columns set; its rowid.
+    qint64 insertRow(const QStringList &columns, const QVariantList &values);
+    // Sets columns of the row at a rowid; false when there is no such row.
+    bool updateRow(qint64 rowid, const QStringList &columns, const QVariantList &values);
+    // The statement that inserts a row of the named columns, kept for a table
+    // written row by row.
+    TableStatement &rowInserter(const QStringList &columns);
 
     // A statement prepared on this connection; a failure with the engine's
     // reason when SQLite refuses it.
@@ -78,18 +99,29 @@ public:
     // A failure text naming the file.
     QString describe(const QString &what) const;
     [[noreturn]] void fail(const QString &what) const;
+    // A write the engine refused, in the user's terms: the file, what to do
+    // about it, then the engine's own reason.
+    QString refusal(const EngineFailure &failure) const;
 
     // An identifier in SQL quotes. Only for names not yet in the table.
     static QString quote(const QString &identifier);
 
 private:
+    friend class TableStatement;
     void open(QSqlDatabase &db, Mode mode);
     void readTable();
+    TableStatement &statement(const QString &sql);
     [[noreturn]] void engineFail(const class QSqlError &error) const;
+    // The engine's last failure on this connection.
+    EngineFailure engineFailure() const;
 
     QString m_path;
     QString m_name;
     QString m_tableName;
     QString m_quotedTable;
     QVector<Column> m_columns;
+    sqlite3 *m_handle = nullptr;
+    // Kept statements by their text; a second one of a text is prepared
+    // while the first is being read.
+    std::unordered_map<QString, std::vector<std::unique_ptr<TableStatement>>> m_statements;
 };

@@ -6,31 +6,14 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
-void Look::installFontSubstitutions()
-{
-    // The screens ask for the classic dialog font by name; these stand in for
-    // it, closest in width first.
-    QFont::insertSubstitutions("MS Sans Serif",
-                               {"Liberation Sans", "Arimo", "Nimbus Sans", "FreeSans", "DejaVu Sans"});
-}
+namespace {
 
-QFont Look::sansFont(int pixelSize, bool bold)
-{
-    QFont font("MS Sans Serif");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    // The stand-ins run about a tenth wider than the classic dialog font; the
-    // captions were fitted to that font's width.
-    font.setStretch(90);
-    return font;
-}
-
-QFont Look::fittedFont(const QFont &font, const QString &text, int width)
+QFont condensed(const QFont &font, const QString &text, int width)
 {
     const int natural = QFontMetrics(font).horizontalAdvance(text);
-    if (natural <= width || width <= 0)
+    if (natural <= width)
         return font;
     QFont fitted = font;
     const int designed = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
@@ -42,6 +25,64 @@ QFont Look::fittedFont(const QFont &font, const QString &text, int width)
             break;
     }
     return fitted;
+}
+
+}
+
+void Look::installFontSubstitutions()
+{
+    // The screens ask for the classic dialog font by name; these stand in for
+    // it, closest in width first.
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Liberation Sans", "Arimo", "Nimbus Sans", "FreeSans", "DejaVu Sans"});
+}
+
+QFont Look::sansFont(int pixelSize, bool bold)
+{
+    // One font object per size and weight, shared by every control that
+    // uses it: the font is matched and loaded once.
+    static std::map<std::pair<int, bool>, QFont> fonts;
+    const std::pair key{pixelSize, bold};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        QFont font("MS Sans Serif");
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        // The stand-ins run about a tenth wider than the classic dialog font; the
+        // captions were fitted to that font's width.
+        font.setStretch(90);
+        found = fonts.emplace(key, font).first;
+    }
+    return found->second;
+}
+
+QFont Look::fittedFont(const QFont &font, const QString &text, int width)
+{
+    if (width <= 0 || text.isEmpty())
+        return font;
+    // Boxes show the same few values again and again (a club, a position, a
+    // number); measuring them is most of what fitting costs.
+    struct Fitting {
+        QFont font;
+        QString text;
+        int width;
+        bool operator==(const Fitting &other) const = default;
+    };
+    struct FittingHash {
+        size_t operator()(const Fitting &fitting) const
+        {
+            return qHashMulti(0, fitting.font, fitting.text, fitting.width);
+        }
+    };
+    static std::unordered_map<Fitting, QFont, FittingHash> fitted;
+    constexpr size_t kept = 4096;
+    const Fitting key{font, text, width};
+    if (const auto found = fitted.find(key); found != fitted.end())
+        return found->second;
+    if (fitted.size() >= kept)
+        fitted.clear();
+    return fitted.emplace(key, condensed(font, text, width)).first->second;
 }
 
 void Look::setColors(QWidget *widget, const QColor &text, const QColor &background)

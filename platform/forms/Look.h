@@ -15,6 +15,7 @@ QFont sansFont(int pixelSize, bool bold = false);
 // The font, condensed as far as the text needs to fit on one line of that
 // width; unchanged where it fits. The stand-in fonts are wider than the one
 // the boxes were designed for, so a box may hold its longest value only so.
+// Kept once worked out.
 QFont fittedFont(const QFont &font, const QString &text, int width);
 
 // System colours of the classic desktop scheme.

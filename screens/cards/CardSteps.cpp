@@ -39,3 +39,5 @@ bool PlaysSelectedPosition(const TTable &table)
     const QString code = position.asText();
     return !code.isEmpty() && code == Selection::positionCode();
 }
+
+TFilterMatch SelectedPositionMatch() { return {positionField, [] { return Selection::positionCode(); }}; }

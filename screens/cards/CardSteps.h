@@ -3,6 +3,7 @@
 #include <QString>
 
 class TTable;
+struct TFilterMatch;
 class TImage;
 
 // The fields both player tables provide for these steps.
@@ -23,3 +24,6 @@ void SearchLastName(TTable &table, const QString &lastName, TImage &banner);
 // The record filter of both cards: the record's 1997 position is the
 // selected position code, compared whole and letter case counting.
 bool PlaysSelectedPosition(const TTable &table);
+// The same filter as the table file answers it, declared to the cards' tables
+// so that they read only the players of the selected position.
+TFilterMatch SelectedPositionMatch();

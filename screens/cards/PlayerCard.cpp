@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QValidator>
@@ -54,7 +55,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        Label::paintEvent(event);
+        // A neighbour that changed repaints the border it shares, which the
+        // outline covers whole: the text need not be drawn for it.
+        if (event->region().intersects(this->rect().adjusted(1, 1, -1, -1)))
+            Label::paintEvent(event);
         QPainter painter(this);
         painter.setPen(Look::black);
         painter.drawRect(this->rect().adjusted(0, 0, -1, -1));
@@ -229,7 +233,8 @@ void PlayerCard::openTable(const CardLayout &layout)
                                         .tableName = layout.tableName,
                                         .indexFieldNames = layout.indexFieldNames,
                                         .ignoreCaseOrder = true,
-                                        .requiredFields = m_boundFields + QStringList{teamField}});
+                                        .requiredFields = m_boundFields + QStringList{teamField},
+                                        .filterMatch = SelectedPositionMatch()});
 }
 
 void PlayerCard::DBNavigator1Click() { ShowTeamBanner(*m_table, *Image2); }

@@ -4,12 +4,12 @@
 #include "shell/Screens.h"
 #include "shell/Selection.h"
 #include "platform/controls/TImage.h"
+#include "platform/controls/TMemo.h"
 #include "platform/forms/GuardedConnect.h"
 #include "platform/forms/Look.h"
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -174,11 +174,11 @@ void TMMenu::createPictures()
     Label1->setFont(Look::sansFont(24));
     Look::setColors(Label1, Look::white, Look::navy);
 
-    Memo1 = place(new QPlainTextEdit(client()), "Memo1", {24, 336, 113, 49});
-    Memo1->setPlainText("To View a player, \nclick on the player's \nposition.");
+    auto *memo = new TMemo(client());
+    memo->SetText("To View a player, \nclick on the player's \nposition.");
+    Memo1 = place(memo, "Memo1", {24, 336, 113, 49});
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->document()->setDocumentMargin(1);
     // The hint box ends the tab order, which then goes round to "SS".
     Memo1->setTabChangesFocus(true);

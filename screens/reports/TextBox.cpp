@@ -1,9 +1,9 @@
 #include "screens/reports/TextBox.h"
 
+#include "platform/controls/TMemo.h"
 #include "platform/forms/Look.h"
 
 #include <QFontMetricsF>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -14,10 +14,9 @@ Qt::ScrollBarPolicy policy(bool shown) { return shown ? Qt::ScrollBarAlwaysOn : 
 QPlainTextEdit *createTextBox(QWidget *parent, const QStringList &lines, int fontPixels,
                               TextBoxScrollBars scrollBars)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new TMemo(parent);
     box->setFont(Look::sansFont(fontPixels));
     Look::setColors(box, Look::black, Look::window);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The designed line lengths assume text close to the border.
     box->document()->setDocumentMargin(2);
     box->setVerticalScrollBarPolicy(policy(scrollBars != TextBoxScrollBars::None));
@@ -26,6 +25,6 @@ QPlainTextEdit *createTextBox(QWidget *parent, const QStringList &lines, int fon
     // tabs inside the text stop every eight average characters.
     box->setTabChangesFocus(true);
     box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());
-    box->setPlainText(lines.join(u'\n'));
+    box->SetText(lines.join(u'\n'));
     return box;
 }

@@ -76,7 +76,8 @@ void TForm2::openTable()
                                        .tableName = "TEAMPLAT.DB",
                                        .indexFieldNames = "Team",
                                        .readOnly = false,
-                                       .requiredFields = bound});
+                                       .requiredFields = bound,
+                                       .filterMatch = {"Team", [] { return Selection::teamKey(); }}});
     Table1->OnFilterRecord = [this](TTable &table, bool &accept) { Table1FilterRecord(table, accept); };
     Table1->OnNewRecord = [this](TTable &table) { Table1NewRecord(table); };
 }

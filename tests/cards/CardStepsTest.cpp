@@ -73,10 +73,7 @@ private slots:
         InstallFolder::setPath(root + "install");
         install->createTable("TEAMS.DB", {"\"TEAM_98\" VARCHAR(30)"}, {{team}});
         TTable teams;
-        teams.DatabaseName = "Baseball";
-        teams.TableName = "TEAMS.DB";
-        teams.ReadOnly = true;
-        teams.Open();
+        teams.Open({.databaseName = "Baseball", .tableName = "TEAMS.DB"});
         TImage image;
         QImage previous(3, 3, QImage::Format_RGB32);
         previous.fill(Qt::darkGreen);

@@ -14,6 +14,7 @@
 #include "platform/db/TTable.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
+#include "schema/TableSchema.h"
 #include "screens/cards/Tsecbase.h"
 #include "screens/cards/Tstarters.h"
 #include "screens/menu/TMMenu.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,6 +212,62 @@ private slots:
         QCOMPARE(recorder->takeOne(), noTeam);
         QCOMPARE(c->windowTitle(), caption);
         QCOMPARE(banner(c), bannerKept);
+    }
+
+    // The card tells its table that its filter matches the position: on
+    // the index the demo writer and the importer build, a position without
+    // a player opens without reading a record, however large the table, and
+    // a step reads the next player of the position only.
+    void aLargeTableReadsOnlyThePlayersOfThePosition()
+    {
+        const int added = 50000;
+        install->query("BTRMAST.DB",
+                       QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO BTRMAST (LST_NM_97, FRST_NM_97, POS_97, TEAM_98) "
+                               "SELECT printf('ZZ%05d', i), 'Max', CASE i % 10000 WHEN 0 THEN 'C' ELSE 'OF' END, 'Cubs' "
+                               "FROM n")
+                           .arg(added));
+        install->query("BTRMAST.DB", "DELETE FROM BTRMAST WHERE POS_97 = 'DH'");
+        const IndexDefinition index = TableSchema::find("BTRMAST")->positionIndex();
+        QStringList keys;
+        for (const QString &field : index.fields)
+            keys << field + (index.ignoringCase.contains(field) ? " COLLATE NOCASE" : "");
+        install->query("BTRMAST.DB", QString("CREATE INDEX %1 ON BTRMAST (%2)").arg(index.name, keys.join(", ")));
+
+        PlayerCard *c = card("secbase");
+        const qint64 before = table(c)->RecordsRead();
+        open(c, "DH");
+        QVERIFY(table(c)->IsEmpty());
+        QCOMPARE(recorder->takeOne(), noTeam);
+        QCOMPARE(table(c)->RecordsRead(), before);
+
+        open(c, "C");
+        QCOMPARE(player(c), QString("NASH Oz"));
+        const QStringList catchers = {"NOLAN Pete", "ZZ10000 Max", "ZZ20000 Max", "ZZ30000 Max", "ZZ40000 Max",
+                                      "ZZ50000 Max"};
+        for (const QString &next : catchers) {
+            const qint64 read = table(c)->RecordsRead();
+            press(c, TDBNavigator::nbNext);
+            QCOMPARE(player(c), next);
+            QCOMPARE(table(c)->RecordsRead(), read + 1);
+        }
+    }
+
+    // A step repaints only what changed, and the window then shows what a
+    // whole new paint of it would show.
+    void aStepRepaintsWhatAWholePaintShows()
+    {
+        PlayerCard *c = card("secbase");
+        open(c, "SS");
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        for (int step = 0; step < 3; ++step) {
+            press(c, TDBNavigator::nbNext);
+            QApplication::processEvents();
+            const QImage shown = c->screen()->grabWindow(c->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), whole.size());
+            QVERIFY2(shown == whole, qPrintable(player(c)));
+        }
     }
 
     void activationStartsAgainAtTheFirstPlayer()

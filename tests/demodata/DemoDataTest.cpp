@@ -306,13 +306,17 @@ void DemoDataTest::playerTablesStartWithTheLastNameAndAreIndexed()
     QFETCH(QString, lastName);
     const TableFileReader table(baseball(), file);
     QCOMPARE(table.columns().first().first, lastName);
-    const auto indexes = table.rows("SELECT name FROM sqlite_master WHERE type = 'index'");
-    QCOMPARE(indexes.size(), 1);
-    const auto indexed = table.rows(
-        QStringLiteral("PRAGMA index_info(\"%1\")").arg(indexes.first().value(0).toString()));
-    QCOMPARE(indexed.size(), 2);
-    QCOMPARE(indexed[0].value("name").toString(), lastName);
-    QCOMPARE(indexed[1].value("name").toString(), QString("FRST_NM_97"));
+    // The name order, and the position before it for the players of one position.
+    const auto indexes = table.rows("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+    QCOMPARE(indexes.size(), 2);
+    const QList<QStringList> expected = {{lastName, "FRST_NM_97"}, {"POS_97", lastName, "FRST_NM_97"}};
+    for (int i = 0; i < indexes.size(); ++i) {
+        QStringList fields;
+        for (const QSqlRecord &field :
+             table.rows(QStringLiteral("PRAGMA index_info(\"%1\")").arg(indexes[i].value(0).toString())))
+            fields << field.value("name").toString();
+        QCOMPARE(fields, expected[i]);
+    }
     // Names are stored in capitals: the search box supplies capitals.
     for (const QSqlRecord &row : table.rows())
         QCOMPARE(row.value(lastName).toString(), row.value(lastName).toString().toUpper());

@@ -29,18 +29,19 @@ void HitterTable::create(const TestInstall &install, const QList<QVariantList> &
                         {"CREATE INDEX names ON HITTERS (\"LST_NM_97\", \"FRST_NM_97\")"});
 }
 
-std::unique_ptr<TTable> HitterTable::open(const QString &code)
+std::unique_ptr<TTable> HitterTable::open(const QString &code, bool declareMatch)
 {
     auto table = std::make_unique<TTable>();
-    table->DatabaseName = "Baseball";
-    table->TableName = "HITTERS.DB";
-    table->IndexFieldNames = "LST_NM_97;FRST_NM_97";
-    table->ReadOnly = true;
+    TableDeclaration declaration{.databaseName = "Baseball",
+                                 .tableName = "HITTERS.DB",
+                                 .indexFieldNames = "LST_NM_97;FRST_NM_97"};
+    if (declareMatch)
+        declaration.filterMatch = {"POS_97", [&code] { return code; }};
+    table->Open(declaration);
     table->OnFilterRecord = [&code](TTable &t, bool &accept) {
         const TField pos = t.FieldByName("POS_97");
         accept = !pos.isNull() && !code.isEmpty() && pos.asText() == code;
     };
-    table->Open();
     return table;
 }
 

@@ -20,8 +20,9 @@ void create(const TestInstall &install, const QList<QVariantList> &records = row
 
 // The table in last-name, first-name order, read-only; while filtered it
 // accepts the hitters whose position is the whole of `code`, as `code` reads
-// when the filter asks.
-std::unique_ptr<TTable> open(const QString &code);
+// when the filter asks. With declareMatch the table is told so, as the cards
+// tell theirs.
+std::unique_ptr<TTable> open(const QString &code, bool declareMatch = false);
 
 QString lastName(const TTable &table);
 QString fullName(const TTable &table);   // "TED MOORE"; empty on an empty view

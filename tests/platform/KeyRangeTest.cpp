@@ -169,6 +169,9 @@ private slots:
     void orderListsTheFieldsThenTheRowid();
     void keySearchReadsAnIndexRange_data();
     void keySearchReadsAnIndexRange();
+    void stepWithinAMatch_data();
+    void stepWithinAMatch();
+    void aMatchSeeksItsIndexInOrder();
 };
 
 void KeyRangeTest::initTestCase()
@@ -261,20 +264,84 @@ void KeyRangeTest::keySearchReadsAnIndexRange_data()
 
 void KeyRangeTest::keySearchReadsAnIndexRange()
 {
-    // A search from a value costs what it reads: SQLite seeks into the index
-    // on the order's fields instead of scanning the table.
+    // A search from a value, or a step from a record, costs what it reads:
+    // each of its segments is one seek into the index on the order's fields,
+    // never a scan of the table or of the index.
     QFETCH(Direction, direction);
     const KeyRange range(table, {{"\"name\""}, {"\"rank\""}});
-    const KeyRange::Segment first =
-        range.fromValues(direction, {"BAKER", 2}, std::numeric_limits<qint64>::min(), true).first();
-    QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + first.where
-                             + range.orderBy(direction),
-                         first.binds);
-    QStringList steps;
-    while (plan.next())
-        steps << plan.value(3).toString();
-    QVERIFY2(steps.join(' ').contains("SEARCH") && steps.join(' ').contains("byNameAndRank"),
-             qPrintable(steps.join(" | ")));
+    const auto segments = range.fromValues(direction, {"BAKER", 2}, std::numeric_limits<qint64>::min(), true)
+                          + range.fromRecord(direction, {false, false}, 1);
+    for (const KeyRange::Segment &segment : segments) {
+        QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + segment.where
+                                 + range.orderBy(direction),
+                             segment.binds);
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        const QString said = steps.join(" | ");
+        QVERIFY2(said.contains("SEARCH") && said.contains("byNameAndRank") && !said.contains("SCAN"),
+                 qPrintable(segment.where + ": " + said));
+    }
+}
+
+void KeyRangeTest::stepWithinAMatch_data() { addOrderRows(false); }
+
+void KeyRangeTest::stepWithinAMatch()
+{
+    // Narrowed to the rows whose rank is the match value, a step finds what
+    // it finds unnarrowed, less the rows of other ranks.
+    QFETCH(int, order);
+    QFETCH(Direction, direction);
+    const Order &o = orders[order];
+    const KeyRange range(table, o.fields, "\"rank\"");
+    for (const QVariant &match : {QVariant(1), QVariant(3), QVariant(7)}) {
+        for (qint64 rowid = 1; rowid <= storedRows.size(); ++rowid) {
+            const QVariantList &row = storedRows[rowid - 1];
+            QVariantList key;
+            QVector<bool> nulls;
+            for (int column : o.columns) {
+                key << row[column];
+                nulls << row[column].isNull();
+            }
+            const QList<qint64> found = rowsOf(range, direction, range.fromRecord(direction, nulls, rowid, &match));
+            QList<qint64> expected;
+            for (qint64 beyondRow : beyond(o, direction, key, rowid, false))
+                if (storedRows[beyondRow - 1][1] == match)
+                    expected << beyondRow;
+            QVERIFY2(found == expected, qPrintable("rank " + match.toString() + " from " + rowText(key, rowid) + ": "
+                                                   + rowidsText(found) + " instead of " + rowidsText(expected)));
+        }
+        QList<qint64> all;
+        for (qint64 rowid = 1; rowid <= storedRows.size(); ++rowid)
+            if (storedRows[rowid - 1][1] == match)
+                all << rowid;
+        QList<qint64> inOrder = rowsOf(range, direction, range.all(&match));
+        std::sort(inOrder.begin(), inOrder.end());
+        QCOMPARE(inOrder, all);
+    }
+}
+
+void KeyRangeTest::aMatchSeeksItsIndexInOrder()
+{
+    // With an index on the match field and the order's, the rows of one
+    // value come straight from it in order: no scan, nothing sorted.
+    run("CREATE INDEX byRankThenName ON " + table + " (\"rank\", \"name\")");
+    const KeyRange range(table, {{"\"name\""}}, "\"rank\"");
+    const QVariant match(3);
+    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+        for (const KeyRange::Segment &segment : range.all(&match) + range.fromRecord(direction, {false}, 1, &match)) {
+            QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + segment.where
+                                     + range.orderBy(direction),
+                                 segment.binds);
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(3).toString();
+            const QString said = steps.join(" | ");
+            QVERIFY2(said.contains("SEARCH") && said.contains("byRankThenName") && !said.contains("TEMP B-TREE"),
+                     qPrintable(said));
+        }
+    }
+    run("DROP INDEX byRankThenName");
 }
 
 QTEST_GUILESS_MAIN(KeyRangeTest)

@@ -16,10 +16,7 @@ class TDBEditTest : public QObject {
     std::unique_ptr<TTable> teams()
     {
         auto table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "TEAMS.DB";
-        table->IndexFieldNames = "Team";
-        table->Open();
+        table->Open({.databaseName = "Baseball", .tableName = "TEAMS.DB", .indexFieldNames = "Team", .readOnly = false});
         return table;
     }
 

@@ -46,10 +46,7 @@ class TDBGridTest : public QObject {
     {
         install->createTable("PLAYERS.DB", playerColumns, players(rows));
         table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "PLAYERS.DB";
-        table->ReadOnly = readOnly;
-        table->Open();
+        table->Open({.databaseName = "Baseball", .tableName = "PLAYERS.DB", .readOnly = readOnly});
         source = std::make_unique<TDataSource>();
         source->SetDataSet(table.get());
         window = std::make_unique<QWidget>();
@@ -104,9 +101,7 @@ private slots:
     {
         install->createTable("PLAYERS.DB", playerColumns, players(150));
         table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "PLAYERS.DB";
-        table->ReadOnly = true;
+        const TableDeclaration players{.databaseName = "Baseball", .tableName = "PLAYERS.DB"};
         source = std::make_unique<TDataSource>();
         TDBGridModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -116,14 +111,14 @@ private slots:
         model.SetFields({"Name", "Team", "Avg", "Missing"});
         model.SetDataSource(source.get());
         source->SetDataSet(table.get());
-        table->Open();
+        table->Open(players);
         table->Last();
         QCOMPARE(model.rowCount(), 150);
         table->First();
         table->MoveTo(70);
         table->Close();
         QCOMPARE(model.rowCount(), 0);
-        table->Open();
+        table->Open(players);
         while (model.canFetchMore(QModelIndex()))
             model.fetchMore(QModelIndex());
         QCOMPARE(model.rowCount(), 150);
@@ -278,9 +273,7 @@ private slots:
         install->createTable("WIDTHS.DB", {"\"Wide\" VARCHAR(40)", "\"Narrow\" VARCHAR(40)", "\"A Long Title\" REAL"},
                              rows);
         TTable widths;
-        widths.DatabaseName = "Baseball";
-        widths.TableName = "WIDTHS.DB";
-        widths.Open();
+        widths.Open({.databaseName = "Baseball", .tableName = "WIDTHS.DB", .readOnly = false});
         TDataSource widthSource;
         widthSource.SetDataSet(&widths);
         TDBGrid widthGrid;
@@ -297,12 +290,15 @@ private slots:
         QVERIFY(fits(0, cells, "SHORT"));
         QVERIFY(fits(1, titles, "Narrow"));
         QVERIFY(fits(2, titles, "A Long Title"));
-        QCOMPARE(widthGrid.columnWidth(3), 35);
+        // A designed width is the cell's, with the grid line beside it.
+        const auto cellWidth = [&](int section) { return widthGrid.visualRect(widthGrid.model()->index(0, section)).width(); };
+        QCOMPARE(cellWidth(3), 35);
+        QCOMPARE(widthGrid.columnWidth(3), 35 + 1);
 
         // Rows read later widen a column to their values.
         widths.Last();
         QVERIFY(fits(0, cells, "A VALUE READ LATE, LONGER"));
-        QCOMPARE(widthGrid.columnWidth(3), 35);
+        QCOMPARE(cellWidth(3), 35);
     }
 
     void gridIsWhiteWithGreyLinesOnAnyWindow()
@@ -328,9 +324,7 @@ private slots:
         install->createTable("NARROW.DB", {"\"Code\" VARCHAR(1)", "\"Last Name\" VARCHAR(15)"},
                              {{"R", "WOJCIECHOWSKIJR"}});
         table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "NARROW.DB";
-        table->Open();
+        table->Open({.databaseName = "Baseball", .tableName = "NARROW.DB", .readOnly = false});
         source = std::make_unique<TDataSource>();
         source->SetDataSet(table.get());
         window = std::make_unique<QWidget>();

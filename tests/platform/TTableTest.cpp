@@ -19,17 +19,14 @@ class TTableTest : public QObject {
     std::unique_ptr<TestInstall> install;
     QString code;
 
-    std::unique_ptr<TTable> hitters() { return HitterTable::open(code); }
+    std::unique_ptr<TTable> hitters(bool declareMatch = false) { return HitterTable::open(code, declareMatch); }
 
     // A writable table of teams, in the order of its key.
     std::unique_ptr<TTable> teams(TTable::FilterRecord filter = nullptr)
     {
         auto table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "TEAMS.DB";
-        table->IndexFieldNames = "Team";
         table->OnFilterRecord = std::move(filter);
-        table->Open();
+        table->Open({.databaseName = "Baseball", .tableName = "TEAMS.DB", .indexFieldNames = "Team", .readOnly = false});
         return table;
     }
 
@@ -49,23 +46,32 @@ private slots:
         QVERIFY(!table->Filtered());
     }
 
+    // Each case twice: with the filter the table's own, and with its match
+    // also declared to the table, which must find the same records.
     void filterAndNavigation_data()
     {
+        QTest::addColumn<bool>("declared");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QStringList>("accepted");
-        // Whole text, letter case counting, nothing trimmed; empty never matches.
-        QTest::newRow("shortstops") << "SS" << QStringList{"BOB ADAMS", "AMOS CLARK", "TED MOORE", "JOE PETERSON", "ROY YOUNG"};
-        QTest::newRow("lower case") << "ss" << QStringList{"DAN CLARK"};
-        QTest::newRow("trailing blank") << "SS " << QStringList{"ED DAVIS"};
-        QTest::newRow("single") << "C" << QStringList{"GUS GREEN"};
-        QTest::newRow("no record") << "DH" << QStringList{};
-        QTest::newRow("empty code") << "" << QStringList{};
+        for (const bool declared : {false, true}) {
+            const auto row = [declared](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s", name, declared ? ", match declared" : "") << declared;
+            };
+            // Whole text, letter case counting, nothing trimmed; empty never matches.
+            row("shortstops") << "SS" << QStringList{"BOB ADAMS", "AMOS CLARK", "TED MOORE", "JOE PETERSON", "ROY YOUNG"};
+            row("lower case") << "ss" << QStringList{"DAN CLARK"};
+            row("trailing blank") << "SS " << QStringList{"ED DAVIS"};
+            row("single") << "C" << QStringList{"GUS GREEN"};
+            row("no record") << "DH" << QStringList{};
+            row("empty code") << "" << QStringList{};
+        }
     }
     void filterAndNavigation()
     {
+        QFETCH(bool, declared);
         QFETCH(QString, position);
         QFETCH(QStringList, accepted);
-        auto table = hitters();
+        auto table = hitters(declared);
         code = position;
         table->SetFiltered(true);
 
@@ -113,26 +119,33 @@ private slots:
 
     void nearestKeySearch_data()
     {
+        QTest::addColumn<bool>("declared");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("exact name, lowest first name") << "SS" << "CLARK" << "AMOS CLARK";
-        QTest::newRow("prefix") << "SS" << "CL" << "AMOS CLARK";
-        QTest::newRow("between names") << "SS" << "CZ" << "TED MOORE";
-        QTest::newRow("beyond the last name") << "SS" << "ZZZZ" << "ROY YOUNG";
-        QTest::newRow("empty text") << "SS" << "" << "BOB ADAMS";
-        QTest::newRow("other position passed over") << "1B" << "GREEN" << "HAL ZANE";
-        // The column is eight wide: the text is cut to "PETERSON" before the search.
-        QTest::newRow("longer than the column") << "SS" << "PETERSONXYZ" << "JOE PETERSON";
-        QTest::newRow("cut keeps a match") << "SS" << "ADAMSAAAAAAA" << "AMOS CLARK";
-        QTest::newRow("no accepted record") << "DH" << "A" << "";
+        for (const bool declared : {false, true}) {
+            const auto row = [declared](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s", name, declared ? ", match declared" : "") << declared;
+            };
+            row("exact name, lowest first name") << "SS" << "CLARK" << "AMOS CLARK";
+            row("prefix") << "SS" << "CL" << "AMOS CLARK";
+            row("between names") << "SS" << "CZ" << "TED MOORE";
+            row("beyond the last name") << "SS" << "ZZZZ" << "ROY YOUNG";
+            row("empty text") << "SS" << "" << "BOB ADAMS";
+            row("other position passed over") << "1B" << "GREEN" << "HAL ZANE";
+            // The column is eight wide: the text is cut to "PETERSON" before the search.
+            row("longer than the column") << "SS" << "PETERSONXYZ" << "JOE PETERSON";
+            row("cut keeps a match") << "SS" << "ADAMSAAAAAAA" << "AMOS CLARK";
+            row("no accepted record") << "DH" << "A" << "";
+        }
     }
     void nearestKeySearch()
     {
+        QFETCH(bool, declared);
         QFETCH(QString, position);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        auto table = hitters();
+        auto table = hitters(declared);
         code = position;
         table->SetFiltered(true);
         table->SetKey();
@@ -303,11 +316,11 @@ private slots:
                 QSKIP("python3 with sqlite3 is needed to lock a file from another process");
         }
         TTable table;
-        table.DatabaseName = "Baseball";
-        table.TableName = "HITTERS.DB";
-        table.RequiredFields = {"LST_NM_97", "TEAM_98"};
         try {
-            table.Open();
+            table.Open({.databaseName = "Baseball",
+                        .tableName = "HITTERS.DB",
+                        .readOnly = false,
+                        .requiredFields = {"LST_NM_97", "TEAM_98"}});
             QFAIL("opened");
         } catch (const Failure &failure) {
             QVERIFY2(failure.text().contains("HITTERS.DB"), qPrintable(failure.text()));

@@ -207,9 +207,7 @@ private slots:
         }
         Database::setAliasPath("Shared", scratch->path());
         TTable table;
-        table.DatabaseName = "Shared";
-        table.TableName = "T.DB";
-        table.Open();
+        table.Open({.databaseName = "Shared", .tableName = "T.DB", .readOnly = false});
         table.Edit();
         table.SetFieldText("Name", "typed");
         table.Post();

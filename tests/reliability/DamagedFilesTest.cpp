@@ -48,13 +48,11 @@ class DamagedFilesTest : public QObject {
 
     static void openHitters(TTable &table)
     {
-        table.DatabaseName = "Baseball";
-        table.TableName = "HITTERS.DB";
-        table.IndexFieldNames = "LST_NM_97;FRST_NM_97";
-        table.IgnoreCaseOrder = true;
-        table.ReadOnly = true;
-        table.RequiredFields = {"LST_NM_97", "FRST_NM_97", "POS_97", "AVG_97"};
-        table.Open();
+        table.Open({.databaseName = "Baseball",
+                    .tableName = "HITTERS.DB",
+                    .indexFieldNames = "LST_NM_97;FRST_NM_97",
+                    .ignoreCaseOrder = true,
+                    .requiredFields = {"LST_NM_97", "FRST_NM_97", "POS_97", "AVG_97"}});
     }
 
 private slots:

@@ -24,12 +24,8 @@ int probe(const QString &folder, bool write)
 {
     Database::setAliasPath("Baseball", folder);
     TTable table;
-    table.DatabaseName = "Baseball";
-    table.TableName = "TEAMS.DB";
-    table.IndexFieldNames = "Team";
-    table.ReadOnly = !write;
     try {
-        table.Open();
+        table.Open({.databaseName = "Baseball", .tableName = "TEAMS.DB", .indexFieldNames = "Team", .readOnly = !write});
         if (write) {
             table.Edit();
             table.SetFieldText("Team", "CHANGED");

@@ -46,12 +46,10 @@ class StoredKeyStepsTest : public QObject {
                                             "\"POS_97\" VARCHAR(2)"},
                                {}, inserts);
         auto table = std::make_unique<TTable>();
-        table->DatabaseName = "Baseball";
-        table->TableName = "NAMES.DB";
-        table->IndexFieldNames = order;
-        table->IgnoreCaseOrder = ignoreCase;
-        table->ReadOnly = true;
-        table->Open();
+        table->Open({.databaseName = "Baseball",
+                     .tableName = "NAMES.DB",
+                     .indexFieldNames = order,
+                     .ignoreCaseOrder = ignoreCase});
         return table;
     }
 

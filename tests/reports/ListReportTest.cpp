@@ -48,7 +48,7 @@ void createAboutScreen(const QString &instance)
         Application::instance().addForm(std::make_unique<TAbpros>());
 }
 
-QString memoText(const ListReport *report) { return report->DBMemo1->toPlainText(); }
+QString memoText(const ListReport *report) { return shownText(report->DBMemo1); }
 
 int topLevelScreensNamed(const QString &instance)
 {
@@ -101,8 +101,8 @@ private slots:
         ListReport *report = createReport(instance);
 
         QCOMPARE(report->objectName(), instance);
-        QCOMPARE(report->Table1->TableName, expected.tableFile);
-        QVERIFY(report->Table1->ReadOnly);
+        QCOMPARE(report->Table1->Declaration().tableName, expected.tableFile);
+        QVERIFY(report->Table1->ReadOnly());
         QCOMPARE(memoText(report), writeUpOf(instance, 0));
         QVERIFY(report->DBMemo1->isReadOnly());
 

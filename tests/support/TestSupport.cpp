@@ -33,6 +33,9 @@ void withConnection(const QString &path, TableConnection::Mode mode, F work)
     }
 }
 
+// What a memo puts between two characters that its lines must not break between.
+constexpr QChar joiner(0x200D);
+
 }
 
 TestInstall::TestInstall()
@@ -132,10 +135,12 @@ void saveScreenshot(QWidget *widget, const QString &name)
 
 QString cannotOpen(const QString &path) { return "Cannot open file " + QDir::toNativeSeparators(path); }
 
+QString shownText(const QPlainTextEdit *box) { return box->toPlainText().remove(joiner); }
+
 QStringList textLines(const QPlainTextEdit *box)
 {
     QStringList lines;
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
+        lines << block.text().remove(joiner);
     return lines;
 }

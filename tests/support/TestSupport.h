@@ -41,6 +41,9 @@ public:
     QString takeOne();   // the one message recorded (fails the test otherwise)
 };
 
+// The text of a box as it reads: without the zero-width joiners that keep
+// its lines from breaking elsewhere than at blanks.
+QString shownText(const QPlainTextEdit *box);
 // The hard lines of a text box, as the box holds them.
 QStringList textLines(const QPlainTextEdit *box);
 

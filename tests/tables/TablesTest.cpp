@@ -409,6 +409,10 @@ private slots:
                                        << QStringList{"no index on LST_NM_97, FRST_NM_97 ignoring letter case (COLLATE "
                                                       "NOCASE): the cards still work, but each step reads the whole "
                                                       "table"};
+        QTest::newRow("no position index")
+            << "PITMAST.DB" << QStringList{"DROP INDEX PITMAST_BY_POSITION"}
+            << QStringList{"no index on POS_97, then LAST_NM_97, FRST_NM_97 ignoring letter case (COLLATE NOCASE): "
+                           "the cards still work, but a position with few players reads the whole table"};
         QTest::newRow("an index that counts letter case")
             << "PITMAST.DB"
             << QStringList{"DROP INDEX PITMAST_BY_NAME", "CREATE INDEX byName ON PITMAST (LAST_NM_97, FRST_NM_97)"}
@@ -471,12 +475,10 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("no name index")) {
             Database::setAliasPath("Baseball", work);
             TTable cursor;
-            cursor.DatabaseName = "Baseball";
-            cursor.TableName = file;
-            cursor.IndexFieldNames = "LST_NM_97;FRST_NM_97";
-            cursor.IgnoreCaseOrder = true;
-            cursor.ReadOnly = true;
-            cursor.Open();
+            cursor.Open({.databaseName = "Baseball",
+                         .tableName = file,
+                         .indexFieldNames = "LST_NM_97;FRST_NM_97",
+                         .ignoreCaseOrder = true});
             const QString first = cursor.FieldByName("LST_NM_97").asText();
             cursor.Next();
             QVERIFY(!cursor.Eof());

@@ -70,18 +70,25 @@ QVector<Index> indexesOf(const TableConnection &table)
     return indexes;
 }
 
-bool startsWith(const Index &index, const QStringList &fields, Qt::CaseSensitivity collation)
+// Whether the index leads with these fields, in order, each compared
+// ignoring letter case exactly where the wanted one does.
+bool startsWith(const Index &index, const IndexDefinition &wanted)
 {
-    if (index.columns.size() < fields.size())
+    if (index.columns.size() < wanted.fields.size())
         return false;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (index.columns[i].compare(fields[i], Qt::CaseInsensitive) != 0)
+    for (int i = 0; i < wanted.fields.size(); ++i) {
+        if (index.columns[i].compare(wanted.fields[i], Qt::CaseInsensitive) != 0)
             return false;
         const bool ignoresCase = index.collations[i].compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0;
-        if (ignoresCase != (collation == Qt::CaseInsensitive))
+        if (ignoresCase != wanted.ignoringCase.contains(wanted.fields[i]))
             return false;
     }
     return true;
+}
+
+bool hasIndex(const QVector<Index> &indexes, const IndexDefinition &wanted)
+{
+    return std::any_of(indexes.begin(), indexes.end(), [&](const Index &index) { return startsWith(index, wanted); });
 }
 
 class TableProblems {
@@ -144,15 +151,18 @@ QStringList TableCheck::check(const TableDefinition &definition, const QString &
         if (!definition.nameOrder.isEmpty()) {
             if (columns.isEmpty() || columns.first().name.compare(definition.nameOrder.first(), Qt::CaseInsensitive) != 0)
                 problems.add(definition.nameOrder.first(), "not the first field: the card's search keys on the first field");
-            if (std::none_of(indexes.begin(), indexes.end(), [&](const Index &index) {
-                    return startsWith(index, definition.nameOrder, Qt::CaseInsensitive);
-                }))
+            if (!hasIndex(indexes, definition.nameIndex()))
                 problems.add({}, QStringLiteral("no index on %1 ignoring letter case (COLLATE NOCASE): the cards "
                                                 "still work, but each step reads the whole table")
                                      .arg(definition.nameOrder.join(", ")));
         }
+        if (!definition.positionField.isEmpty() && !hasIndex(indexes, definition.positionIndex()))
+            problems.add({}, QStringLiteral("no index on %1, then %2 ignoring letter case (COLLATE NOCASE): the "
+                                            "cards still work, but a position with few players reads the whole table")
+                                 .arg(definition.positionField, definition.nameOrder.join(", ")));
+        const IndexDefinition keyIndex{{}, {definition.key}, {}};
         if (!definition.key.isEmpty() && std::none_of(indexes.begin(), indexes.end(), [&](const Index &index) {
-                return index.unique && index.columns.size() == 1 && startsWith(index, {definition.key}, Qt::CaseSensitive);
+                return index.unique && index.columns.size() == 1 && startsWith(index, keyIndex);
             }))
             problems.add(definition.key, "not the table's key: nothing keeps a team from being given twice");
 

@@ -79,6 +79,18 @@ QList<qint64> rowsOf(const KeyRange &range, Direction direction, const Segments 
     return rowids;
 }
 
+// How SQLite would read a segment: its query plan's steps, joined by " | ".
+QString planOf(const KeyRange &range, Direction direction, const KeyRange::Segment &segment)
+{
+    QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + segment.where
+                             + range.orderBy(direction),
+                         segment.binds);
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    return steps.join(" | ");
+}
+
 QString orderTerms(const Order &order, const QString &rowid)
 {
     QStringList terms;
@@ -272,13 +284,7 @@ void KeyRangeTest::keySearchReadsAnIndexRange()
     const auto segments = range.fromValues(direction, {"BAKER", 2}, std::numeric_limits<qint64>::min(), true)
                           + range.fromRecord(direction, {false, false}, 1);
     for (const KeyRange::Segment &segment : segments) {
-        QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + segment.where
-                                 + range.orderBy(direction),
-                             segment.binds);
-        QStringList steps;
-        while (plan.next())
-            steps << plan.value(3).toString();
-        const QString said = steps.join(" | ");
+        const QString said = planOf(range, direction, segment);
         QVERIFY2(said.contains("SEARCH") && said.contains("byNameAndRank") && !said.contains("SCAN"),
                  qPrintable(segment.where + ": " + said));
     }
@@ -330,13 +336,7 @@ void KeyRangeTest::aMatchSeeksItsIndexInOrder()
     const QVariant match(3);
     for (const Direction direction : {Direction::Forward, Direction::Backward}) {
         for (const KeyRange::Segment &segment : range.all(&match) + range.fromRecord(direction, {false}, 1, &match)) {
-            QSqlQuery plan = run("EXPLAIN QUERY PLAN SELECT rowid FROM " + table + " WHERE " + segment.where
-                                     + range.orderBy(direction),
-                                 segment.binds);
-            QStringList steps;
-            while (plan.next())
-                steps << plan.value(3).toString();
-            const QString said = steps.join(" | ");
+            const QString said = planOf(range, direction, segment);
             QVERIFY2(said.contains("SEARCH") && said.contains("byRankThenName") && !said.contains("TEMP B-TREE"),
                      qPrintable(said));
         }

@@ -46,7 +46,12 @@ std::unique_ptr<QLockFile> lockUnused(const QString &name)
 
 }
 
-QString DraftFolder::path() { return UserTables::userDataFolder() + QStringLiteral("drafts/"); }
+// --data chooses the tables only: drafts are always kept in the user's data folder.
+QString DraftFolder::path()
+{
+    return UserTables::userDataFolder(QStringLiteral("set XDG_DATA_HOME to the folder that keeps your drafts"))
+           + QStringLiteral("drafts/");
+}
 
 void DraftFolder::make()
 {

@@ -113,7 +113,7 @@ std::optional<FolderLock> &programLock()
 
 }
 
-QString UserTables::userDataFolder()
+QString UserTables::userDataFolder(const QString &orElse)
 {
     // The XDG rules: a relative path in $XDG_DATA_HOME is invalid and ignored.
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
@@ -121,12 +121,11 @@ QString UserTables::userDataFolder()
         return asFolder(dataHome + "/quillomet");
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty())
-        throw Failure(QStringLiteral("HOME is not set, so your data folder cannot be found: set HOME, or give a "
-                                     "database folder with --data DIR"));
+        throw Failure(QStringLiteral("HOME is not set, so your data folder cannot be found: set HOME, or ") + orElse);
     if (!QDir::isAbsolutePath(home))
-        throw Failure(QStringLiteral("HOME is not an absolute path (%1), so your data folder cannot be found: set "
-                                     "HOME, or give a database folder with --data DIR")
-                          .arg(home));
+        throw Failure(
+            QStringLiteral("HOME is not an absolute path (%1), so your data folder cannot be found: set HOME, or %2")
+                .arg(home, orElse));
     return asFolder(home + "/.local/share/quillomet");
 }
 

@@ -23,8 +23,9 @@ inline const QString writtenTable = QStringLiteral("TEAMPLAT.DB");
 
 // The user's data folder and its Baseball/; both end with '/'. An absolute
 // $XDG_DATA_HOME, else $HOME/.local/share (a relative value is ignored, as
-// the XDG rules ask). A failure saying so when HOME is unset or relative.
-QString userDataFolder();
+// the XDG rules ask). A failure saying so when HOME is unset or relative,
+// with what else the user can do.
+QString userDataFolder(const QString &orElse = QStringLiteral("give a database folder with --data DIR"));
 QString userBaseballFolder();
 // For help texts: the folder, or why there is none.
 QString userBaseballFolderOrReason();

@@ -314,7 +314,8 @@ private slots:
     }
 
     // Without a data folder there are no drafts to find: the window says why,
-    // at the start and on Draft ▸ Open, and goes on.
+    // at the start and on Draft ▸ Open, and goes on. --data would not help:
+    // it chooses the tables, not the drafts' folder.
     void noDataFolder()
     {
         const QByteArray home = qgetenv("HOME");
@@ -327,6 +328,9 @@ private slots:
         window.openLastDraft();
         QString problem = problemShown(window);
         QVERIFY2(problem.startsWith("HOME is not set"), qPrintable(problem));
+        QVERIFY2(problem.contains("set XDG_DATA_HOME to the folder that keeps your drafts")
+                     && !problem.contains("--data"),
+                 qPrintable(problem));
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
         problem = problemShown(window);
         QVERIFY2(problem.startsWith("HOME is not set"), qPrintable(problem));

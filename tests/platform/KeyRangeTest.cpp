@@ -79,6 +79,23 @@ QList<qint64> rowsOf(const KeyRange &range, Direction direction, const Segments 
     return rowids;
 }
 
+// A stored row's key in the order, and which of its fields are null.
+struct RowKey {
+    QVariantList key;
+    QVector<bool> nulls;
+};
+
+RowKey keyOf(const Order &order, qint64 rowid)
+{
+    const QVariantList &row = storedRows[rowid - 1];
+    RowKey rowKey;
+    for (int column : order.columns) {
+        rowKey.key << row[column];
+        rowKey.nulls << row[column].isNull();
+    }
+    return rowKey;
+}
+
 // How SQLite would read a segment: its query plan's steps, joined by " | ".
 QString planOf(const KeyRange &range, Direction direction, const KeyRange::Segment &segment)
 {
@@ -212,13 +229,7 @@ void KeyRangeTest::stepFromEveryStoredRow()
     const Order &o = orders[order];
     const KeyRange range(table, o.fields);
     for (qint64 rowid = 1; rowid <= storedRows.size(); ++rowid) {
-        const QVariantList &row = storedRows[rowid - 1];
-        QVariantList key;
-        QVector<bool> nulls;
-        for (int column : o.columns) {
-            key << row[column];
-            nulls << row[column].isNull();
-        }
+        const auto [key, nulls] = keyOf(o, rowid);
         const QList<qint64> found = rowsOf(range, direction, range.fromRecord(direction, nulls, rowid));
         const QList<qint64> expected = beyond(o, direction, key, rowid, false);
         QVERIFY2(found == expected, qPrintable("from " + rowText(key, rowid) + ": " + rowidsText(found)
@@ -302,13 +313,7 @@ void KeyRangeTest::stepWithinAMatch()
     const KeyRange range(table, o.fields, "\"rank\"");
     for (const QVariant &match : {QVariant(1), QVariant(3), QVariant(7)}) {
         for (qint64 rowid = 1; rowid <= storedRows.size(); ++rowid) {
-            const QVariantList &row = storedRows[rowid - 1];
-            QVariantList key;
-            QVector<bool> nulls;
-            for (int column : o.columns) {
-                key << row[column];
-                nulls << row[column].isNull();
-            }
+            const auto [key, nulls] = keyOf(o, rowid);
             const QList<qint64> found = rowsOf(range, direction, range.fromRecord(direction, nulls, rowid, &match));
             QList<qint64> expected;
             for (qint64 beyondRow : beyond(o, direction, key, rowid, false))

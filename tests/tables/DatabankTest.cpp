@@ -173,11 +173,10 @@ QStringList topList(const QString &path)
 
 Q_DECLARE_METATYPE(ExpectedPlayer)
 
-class DatabankTest : public QObject {
+// The copy of the demo season in `work` is what the databank is converted into.
+class DatabankTest : public QObject, ScratchSeason {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> scratch;
-    QString work;     // a copy of the demo season, converted into
     QString source;   // a copy of the databank fixture
 
     QStringList convert(bool lists = false)
@@ -204,10 +203,8 @@ class DatabankTest : public QObject {
 private slots:
     void init()
     {
-        scratch = std::make_unique<QTemporaryDir>();
-        work = scratch->filePath("work");
-        source = scratch->filePath("databank");
-        copyFolder(demoBaseball(), work);
+        makeScratch();
+        source = path("databank");
         copyFolder(fixturePath("databank"), source);
     }
 

@@ -2,6 +2,7 @@
 
 #include "schema/TableSchema.h"
 #include "platform/db/FolderLock.h"
+#include "platform/db/TableConnection.h"
 #include "tools/tables/CsvReader.h"
 
 #include <QBuffer>
@@ -68,6 +69,16 @@ QByteArray widened(const QString &table, const QByteArray &partialCsv)
     return csv(table, records);
 }
 
+QVariant firstValue(const QString &path, const QString &sql)
+{
+    TableConnection connection(path, TableConnection::Mode::ReadOnly);
+    QSqlQuery query = connection.prepare(sql);
+    connection.exec(query);
+    const QVariant value = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
+}
+
 void write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -126,6 +137,14 @@ ToolRun runTool(const QStringList &arguments, const QProcessEnvironment &environ
         qFatal("quillomet-tables did not finish: %s", qPrintable(arguments.join(' ')));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+void ScratchSeason::makeScratch()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    dataHome = path("home");
+    work = path("work");
+    copyFolder(demoBaseball(), work);
 }
 
 }

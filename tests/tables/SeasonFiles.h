@@ -6,6 +6,10 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // Files for the tests of a season of one's own: the demo season the build
 // made, the hand-written fixtures, CSV files put together field by field,
@@ -28,6 +32,9 @@ Record hitter(const Record &changes = {});
 // A fixture naming some fields of its table, widened to all of them.
 QByteArray widened(const QString &table, const QByteArray &partialCsv);
 
+// The first column of the first row a query gives on a table file; none when it gives no row.
+QVariant firstValue(const QString &path, const QString &sql);
+
 void write(const QString &path, const QByteArray &bytes);
 QByteArray read(const QString &path);
 // Every file in a folder, hidden ones too, with its bytes; the lock file
@@ -48,5 +55,16 @@ ToolRun runTool(const QStringList &arguments, const QString &dataHome);
 ToolRun runTool(const QStringList &arguments, const QProcessEnvironment &environment);
 // The program itself, for a test that starts it.
 QString toolProgram();
+
+// A test's scratch folder, made anew for each test function: a copy of the
+// demo season to work on, and the $XDG_DATA_HOME of the tool runs.
+struct ScratchSeason {
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString dataHome;   // $XDG_DATA_HOME of the tool runs
+    QString work;       // a copy of the demo season
+
+    QString path(const QString &name) const { return scratch->filePath(name); }
+    void makeScratch();
+};
 
 }

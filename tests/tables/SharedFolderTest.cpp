@@ -4,11 +4,9 @@
 #include "SeasonFiles.h"
 
 #include "platform/db/FolderLock.h"
-#include "platform/db/TableConnection.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,16 +41,6 @@ char processState(qint64 pid)
     return text.mid(text.lastIndexOf(')') + 2, 1).at(0);
 }
 
-QVariant firstValue(const QString &path, const QString &sql)
-{
-    TableConnection connection(path, TableConnection::Mode::ReadOnly);
-    QSqlQuery query = connection.prepare(sql);
-    connection.exec(query);
-    const QVariant value = query.next() ? query.value(0) : QVariant();
-    query.finish();
-    return value;
-}
-
 // The files of a folder an interrupted swap may leave, the lock aside.
 QStringList stagingFiles(const QString &folder)
 {
@@ -63,14 +51,8 @@ QStringList stagingFiles(const QString &folder)
 
 }
 
-class SharedFolderTest : public QObject {
+class SharedFolderTest : public QObject, ScratchSeason {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> scratch;
-    QString dataHome;
-    QString work;   // a copy of the demo season
-
-    QString path(const QString &name) const { return scratch->filePath(name); }
 
     // A set of three tables, each holding `mark`.
     QStringList season(const QString &mark)
@@ -112,13 +94,7 @@ class SharedFolderTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        scratch = std::make_unique<QTemporaryDir>();
-        dataHome = path("home");
-        work = path("work");
-        copyFolder(demoBaseball(), work);
-    }
+    void init() { makeScratch(); }
 
     void cleanup() { scratch.reset(); }
 

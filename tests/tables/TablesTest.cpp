@@ -31,26 +31,10 @@ void runSql(const QString &path, const QStringList &statements)
         connection.run(sql);
 }
 
-QVariant firstValue(const QString &path, const QString &sql)
-{
-    TableConnection connection(path, TableConnection::Mode::ReadOnly);
-    QSqlQuery query = connection.prepare(sql);
-    connection.exec(query);
-    const QVariant value = query.next() ? query.value(0) : QVariant();
-    query.finish();
-    return value;
 }
 
-}
-
-class TablesTest : public QObject {
+class TablesTest : public QObject, ScratchSeason {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> scratch;
-    QString dataHome;   // $XDG_DATA_HOME of the tool runs
-    QString work;       // a copy of the demo season
-
-    QString path(const QString &name) const { return scratch->filePath(name); }
 
     QStringList import(const QStringList &files, Encoding encoding = Encoding::Utf8)
     {
@@ -69,13 +53,7 @@ class TablesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        scratch = std::make_unique<QTemporaryDir>();
-        dataHome = path("home");
-        work = path("work");
-        copyFolder(demoBaseball(), work);
-    }
+    void init() { makeScratch(); }
 
     void cleanup() { scratch.reset(); }
 

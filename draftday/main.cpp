@@ -140,21 +140,6 @@ QStringList readSettings(const QCommandLineParser &parser, const Options &option
     return problems + league.problems();
 }
 
-// The folder's lock as a reader while the tables are read: an import under
-// way is waited for, and never seen half done. None when the user has no
-// data folder: the shipped season alone is read, and nothing writes it.
-std::optional<FolderLock> readLock(const QString &dataFolder)
-{
-    QString folder = dataFolder;
-    try {
-        if (folder.isEmpty())
-            folder = UserTables::userBaseballFolder();
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-    return FolderLock::read(folder);
-}
-
 void writeFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -170,7 +155,7 @@ int values(const QCommandLineParser &parser, const Options &options)
         return settingsError(problems);
 
     const SeasonTables tables = [&] {
-        const auto lock = readLock(parser.value(options.data));
+        const auto lock = UserTables::readLock(parser.value(options.data));
         return SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
     }();
     LeagueValues values;
@@ -290,7 +275,7 @@ int main(int argc, char *argv[])
     // replaces them under an open draft.
     std::optional<FolderLock> lock;
     try {
-        lock = readLock(dataFolder);
+        lock = UserTables::readLock(dataFolder);
     } catch (const Failure &failure) {
         if (window)
             return DraftDayApplication::fail(failure.text());

@@ -129,6 +129,18 @@ QString UserTables::userDataFolder(const QString &orElse)
     return asFolder(home + "/.local/share/quillomet");
 }
 
+std::optional<FolderLock> UserTables::readLock(const QString &dataFolder, FolderLock::Wait wait)
+{
+    QString folder = dataFolder;
+    try {
+        if (folder.isEmpty())
+            folder = userBaseballFolder();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return FolderLock::read(folder, wait);
+}
+
 QString UserTables::userBaseballFolder() { return userDataFolder() + "Baseball/"; }
 
 QString UserTables::userBaseballFolderOrReason()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/db/FolderLock.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Where a user's tables lie, and how a program opens them. The install
 // folder's Baseball/ is the shipped season and is never written. Each user
@@ -38,6 +42,13 @@ QString shippedBaseballFolder(const QString &installFolder);
 QStringList baseballFolders(const QString &installFolder, const QString &dataFolder = {});
 // How to start a league folder, for a user whose --data folder is not there.
 QString newFolderHint(const QString &installFolder, const QString &dataFolder);
+
+// The lock as a reader of the folder the tables are written in (the data
+// folder given, else the user's Baseball/), for a program that only reads
+// them: an import under way is waited for, and never seen half done. None
+// when the user has no data folder: the shipped season alone is read, and
+// nothing writes it.
+std::optional<FolderLock> readLock(const QString &dataFolder, FolderLock::Wait wait = FolderLock::readerWait);
 
 // What a program does before it opens a table: points the alias `Baseball`
 // at the folders, takes the lock of the folder it writes as a reader (and

@@ -95,18 +95,10 @@ struct Context {
     QString tablePath(const TableDefinition &table) const { return Database::tablePath(alias, table.fileName()); }
 };
 
-// The folder's lock as a reader while tables are read: an import under way
-// is waited for, and never seen half done. None when the user has no data
-// folder: the shipped season alone is read, and nothing writes it.
+// The folder's lock as a reader while tables are read (see UserTables::readLock).
 std::optional<FolderLock> readLock(const Context &context)
 {
-    QString folder;
-    try {
-        folder = context.writeFolder();
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-    return FolderLock::read(folder, context.wait ? FolderLock::noLimit : FolderLock::readerWait);
+    return UserTables::readLock(context.dataFolder, context.wait ? FolderLock::noLimit : FolderLock::readerWait);
 }
 
 int usageError(const QString &message)

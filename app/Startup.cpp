@@ -36,7 +36,7 @@ bool openTables(Application &application, const QString &dataFolder)
 bool Startup::begin(const QString &installFolder, const QString &dataFolder)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    Look::installFontSubstitutions();
+    Look::installFonts();
     InstallFolder::setPath(installFolder);
 
     Application &application = Application::instance();

@@ -87,7 +87,7 @@ class TDBGridTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
     void init() { install = std::make_unique<TestInstall>(); }
     void cleanup()
     {

@@ -1,5 +1,6 @@
 #include "draft/SeasonTables.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/TableConnection.h"
 
 #include <QFileInfo>
@@ -161,6 +162,12 @@ QVector<PitcherRecord> readPitchers(const QString &path)
     return records;
 }
 
+}
+
+SeasonTableFiles SeasonTableFiles::of(const QString &alias)
+{
+    return {Database::tablePath(alias, QStringLiteral("BTRMAST.DB")),
+            Database::tablePath(alias, QStringLiteral("PITMAST.DB"))};
 }
 
 SeasonTables SeasonTables::read(const QString &hitterFile, const QString &pitcherFile)

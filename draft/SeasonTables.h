@@ -22,6 +22,15 @@ struct PitcherRecord {
     std::array<PitchingLine, ProjectedSeasons> seasons;
 };
 
+// The hitters' and the pitchers' table files of the database folder an
+// alias names.
+struct SeasonTableFiles {
+    QString hitters;
+    QString pitchers;
+
+    static SeasonTableFiles of(const QString &alias);
+};
+
 // What the values need of the two player tables, read whole in one pass
 // each. A missing figure (NULL) counts as zero.
 struct SeasonTables {
@@ -31,4 +40,5 @@ struct SeasonTables {
     // Reads the table files read-only; fails naming the file when one cannot
     // be opened or lacks a field.
     static SeasonTables read(const QString &hitterFile, const QString &pitcherFile);
+    static SeasonTables read(const SeasonTableFiles &files) { return read(files.hitters, files.pitchers); }
 };

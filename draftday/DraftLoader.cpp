@@ -2,15 +2,11 @@
 
 #include "draft/DraftFolder.h"
 #include "draft/SeasonTables.h"
-#include "platform/db/Database.h"
 #include "platform/db/UserTables.h"
 
 LeagueValues DraftLoader::valuesOf(const LeagueSettings &league)
 {
-    using UserTables::alias;
-    const SeasonTables tables = SeasonTables::read(Database::tablePath(alias, QStringLiteral("BTRMAST.DB")),
-                                                   Database::tablePath(alias, QStringLiteral("PITMAST.DB")));
-    return LeagueValues::of(tables, league);
+    return LeagueValues::of(SeasonTables::read(SeasonTableFiles::of(UserTables::alias)), league);
 }
 
 std::unique_ptr<Draft> DraftLoader::open(const QString &name)

@@ -1,7 +1,7 @@
 #include "draftday/PlayerPanel.h"
 
 #include "draftday/DraftSession.h"
-#include "platform/db/Database.h"
+#include "draft/SeasonTables.h"
 #include "platform/db/UserTables.h"
 
 PlayerPanel::PlayerPanel(QWidget *parent) : QTextBrowser(parent)
@@ -22,9 +22,8 @@ void PlayerPanel::setSession(DraftSession *session)
         return;
     connect(session, &DraftSession::changed, this, [this] { showPlayer(m_player); });
     try {
-        using UserTables::alias;
-        m_reader = std::make_unique<PlayerSeasons::Reader>(Database::tablePath(alias, QStringLiteral("BTRMAST.DB")),
-                                                           Database::tablePath(alias, QStringLiteral("PITMAST.DB")));
+        const auto files = SeasonTableFiles::of(UserTables::alias);
+        m_reader = std::make_unique<PlayerSeasons::Reader>(files.hitters, files.pitchers);
     } catch (const Failure &failure) {
         setPlainText(failure.text());
     }

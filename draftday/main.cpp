@@ -156,7 +156,7 @@ int values(const QCommandLineParser &parser, const Options &options)
 
     const SeasonTables tables = [&] {
         const auto lock = UserTables::readLock(parser.value(options.data));
-        return SeasonTables::read(Database::tablePath(alias, "BTRMAST.DB"), Database::tablePath(alias, "PITMAST.DB"));
+        return SeasonTables::read(SeasonTableFiles::of(alias));
     }();
     LeagueValues values;
     try {

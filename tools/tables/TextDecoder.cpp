@@ -20,9 +20,18 @@ TextDecoder::TextDecoder(Encoding encoding)
 
 bool TextDecoder::decode(QByteArrayView bytes, QString &text)
 {
-    // Names, codes and numbers are plain ASCII in both encodings.
+    // Names, codes and numbers are plain ASCII in both encodings. Widened
+    // into the text's own buffer: a field read into the same string, record
+    // after record, costs no allocation.
     if (isAscii(bytes)) {
-        text = QString::fromLatin1(bytes);
+        if (bytes.isEmpty()) {
+            text = QLatin1StringView("");   // an empty text, not a null one
+            return true;
+        }
+        text.resize(bytes.size());
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        for (const char c : bytes)
+            *out++ = char16_t(c);
         return true;
     }
     m_decoder.resetState();

@@ -240,6 +240,9 @@ private slots:
             << hitters({hitter({{"LST_NM_97", "Pe\xF1" "a"}})})
             << "BTRMAST.csv:2: LST_NM_97: not text in the file's encoding (for a "
                "file saved by an older spreadsheet, try --encoding windows-1252)";
+        QTest::newRow("a UTF-8 letter cut short at the end of a field")
+            << "BTRMAST.csv" << hitters({hitter({{"LST_NM_97", "Pe\xC3"}})})
+            << "BTRMAST.csv:2: LST_NM_97: not text in the file's encoding";
         QTest::newRow("an empty file") << "BTRMAST.csv" << QByteArray()
                                        << "BTRMAST.csv: the file is empty; expected a header row naming the fields of "
                                           "BTRMAST";

@@ -15,8 +15,8 @@ public:
     explicit TextDecoder(Encoding encoding);
     // Whether this system can decode the encoding at all.
     bool isValid() const { return m_decoder.isValid(); }
-    // False when the bytes are not text in the encoding. An ASCII text is
-    // written over `text`, in the buffer it already has.
+    // False when the bytes are not text in the encoding. Written over
+    // `text`, in the buffer it already has.
     bool decode(QByteArrayView bytes, QString &text);
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/db/UserTables.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace {
 
@@ -35,7 +36,7 @@ bool openTables(Application &application, const QString &dataFolder)
 bool Startup::begin(const QString &installFolder, const QString &dataFolder)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    Look::installFontSubstitutions();
+    Look::installFonts();
     InstallFolder::setPath(installFolder);
 
     Application &application = Application::instance();
@@ -47,6 +48,10 @@ bool Startup::begin(const QString &installFolder, const QString &dataFolder)
         application.showMessage(failure);
         return false;
     }
+    // Qt would polish each new widget in the event loop's first pass; a
+    // window is polished with all its children when it is first shown, so
+    // the screens built hidden are left until then.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     application.show(application.mainForm());
     return true;
 }

@@ -306,7 +306,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     // The empty position's card says so in a message box: not shown here.
     Application::instance().setMessageHandler([](const QString &) {});
-    Look::installFontSubstitutions();
+    Look::installFonts();
     InstallFolder::setPath(QUILLOMET_SHARE_DIR);
 
     QTemporaryDir work;

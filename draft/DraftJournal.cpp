@@ -237,7 +237,19 @@ DraftJournal::History DraftJournal::history() const
 
 // A writer that was killed leaves its lock file: that is found stale only
 // when the draft is opened again.
-bool DraftJournal::writerHasClosed() const { return m_heldElsewhere && !QFileInfo::exists(lockPath(m_path)); }
+bool DraftJournal::writerHasClosed() const
+{
+    if (!m_heldElsewhere)
+        return false;
+    // A writer that was killed leaves its lock file behind: a lock taken and
+    // given back at once tells a closed or dead writer from a living one.
+    QLockFile lock(lockPath(m_path));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return false;
+    lock.unlock();
+    return true;
+}
 
 bool DraftJournal::changedElsewhere()
 {

@@ -15,11 +15,30 @@ BoardModel::BoardModel(DraftSession &session, QStringList headings, QObject *par
 
 void BoardModel::refresh()
 {
+    const int count = rows();
+    if (count != m_rowsShown)
+        return resetRows();
+    if (count > 0)
+        emit dataChanged(index(0, 0), index(count - 1, columnCount() - 1));
+}
+
+void BoardModel::resetRows(const std::function<void()> &change)
+{
     beginResetModel();
+    if (change)
+        change();
+    m_rowsShown = rows();
     endResetModel();
 }
 
-int BoardModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows(); }
+int BoardModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (m_rowsShown < 0)
+        m_rowsShown = rows();
+    return m_rowsShown;
+}
 
 int BoardModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_headings.size()); }
 
@@ -100,9 +119,7 @@ RosterModel::RosterModel(DraftSession &session, QObject *parent)
 
 void RosterModel::setTeam(int team)
 {
-    beginResetModel();
-    m_team = team;
-    endResetModel();
+    resetRows([&] { m_team = team; });
 }
 
 int RosterModel::rows() const { return int(m_session.draft().state().team(m_team).picks.size()); }

@@ -3,10 +3,13 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
+
 class DraftSession;
 
 // A small table of the board (a row a team, or a pick) worked out anew after
-// every pick: a dozen rows cost nothing to reset.
+// every pick. Where the rows stay as many, their cells change in place, so
+// that the views keep their current row and selection.
 class BoardModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -27,10 +30,14 @@ protected:
     virtual int firstFigure() const { return 1; }
     virtual bool greyed(int) const { return false; }
 
+    // Work the rows out anew, as many as there are now.
+    void resetRows(const std::function<void()> &change = {});
+
     DraftSession &m_session;
 
 private:
     QStringList m_headings;
+    mutable int m_rowsShown = -1;   // the rows the views were told of; -1 until first asked
 };
 
 // Each team: money left, max bid, open slots by position, place in the standings.

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -378,6 +379,16 @@ void TDBGrid::changeEvent(QEvent *event)
     }
 }
 
+void TDBGrid::showEvent(QShowEvent *event)
+{
+    if (m_widthsDue) {
+        applyColumnWidths();
+        // The scroll bars follow the new widths before the first paint.
+        updateGeometries();
+    }
+    QTableView::showEvent(event);
+}
+
 void TDBGrid::applyRowHeight()
 {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -385,6 +396,11 @@ void TDBGrid::applyRowHeight()
 
 void TDBGrid::applyColumnWidths()
 {
+    // A hidden grid sizes its columns when it is shown: a screen built
+    // hidden measures no text it does not show.
+    m_widthsDue = !isVisible();
+    if (m_widthsDue)
+        return;
     // A designed width is the cell's own: the view draws the grid line
     // inside the column, so the column takes one pixel more for it.
     const int gridLine = showGrid() ? 1 : 0;
@@ -405,6 +421,10 @@ void TDBGrid::widenToFit(int firstRow, int lastRow)
 {
     // A column without a width of its own is as wide as its title and the
     // values it shows; it widens as further rows are read, never narrows.
+    if (!isVisible()) {
+        m_widthsDue = true;
+        return;
+    }
     const QFontMetrics cells = fontMetrics();
     const int room = 2 * cellTextMargin(this) + (showGrid() ? 1 : 0);
     for (int section = 0; section < m_columns.size() && section < m_model->columnCount(); ++section) {

@@ -82,6 +82,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString &) override {}
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showCurrentRow(int row);
@@ -95,4 +96,5 @@ private:
     TDBGridModel *m_model;
     QVector<Column> m_columns;
     bool m_followingTable = false;
+    bool m_widthsDue = false;   // hidden when its columns or rows changed
 };

@@ -6,11 +6,26 @@
 #include "platform/db/TableConnection.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
+
+// The width in brackets after a character type, "VARCHAR(40)"; 0 where none
+// is given. Read by hand: a regular expression here would be the only one
+// the program compiles at start-up.
+int declaredWidth(const QString &type)
+{
+    const qsizetype open = type.indexOf('(');
+    const qsizetype close = type.indexOf(')', open + 1);
+    if (open < 0 || close < 0)
+        return 0;
+    const QStringView digits = QStringView(type).sliced(open + 1, close - open - 1).trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return 0;
+    return digits.toInt();
+}
 
 TColumn columnFromDeclaration(const QString &name, const QString &declared)
 {
@@ -28,12 +43,8 @@ TColumn columnFromDeclaration(const QString &name, const QString &declared)
     // SQLite's own rule: INT before the character types; no type keeps
     // values as they come.
     column.textAffinity = characters && !type.contains("INT");
-    static const QRegularExpression width(R"(\(\s*(\d+)\s*\))");
-    if (column.kind == TColumn::Kind::Text) {
-        const auto match = width.match(type);
-        if (match.hasMatch())
-            column.width = match.captured(1).toInt();
-    }
+    if (column.kind == TColumn::Kind::Text)
+        column.width = declaredWidth(type);
     return column;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/Look.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
@@ -29,12 +30,16 @@ QFont condensed(const QFont &font, const QString &text, int width)
 
 }
 
-void Look::installFontSubstitutions()
+void Look::installFonts()
 {
     // The screens ask for the classic dialog font by name; these stand in for
     // it, closest in width first.
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Liberation Sans", "Arimo", "Nimbus Sans", "FreeSans", "DejaVu Sans"});
+    // Every window and message box of the program uses the dialog font, and
+    // text boxes lay out their first (empty) line in the application's font:
+    // with one font for both, start-up loads one font less.
+    QApplication::setFont(sansFont(11));
 }
 
 QFont Look::sansFont(int pixelSize, bool bold)

@@ -8,8 +8,9 @@ class QWidget;
 // Fonts and colours of the screens, as the screens declare them.
 namespace Look {
 
-// Maps "MS Sans Serif" once, at start-up, to the closest installed sans font.
-void installFontSubstitutions();
+// Maps "MS Sans Serif" once, at start-up, to the closest installed sans font,
+// and makes it the font of every window.
+void installFonts();
 // MS Sans Serif at a character height in pixels.
 QFont sansFont(int pixelSize, bool bold = false);
 // The font, condensed as far as the text needs to fit on one line of that

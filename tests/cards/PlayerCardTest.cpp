@@ -132,7 +132,7 @@ class PlayerCardTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
 
     void init()
     {

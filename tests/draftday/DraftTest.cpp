@@ -404,8 +404,15 @@ private slots:
         while (!child.canReadLine())
             QVERIFY(child.waitForReadyRead(60000));
         QCOMPARE(child.readLine().trimmed(), QByteArray("picked"));
+        auto reader = openDemoDraft("killed");
+        QVERIFY(reader->journal().isReadOnly());
+        QVERIFY(!reader->journal().writerHasClosed());
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished());
+        // Its lock file is left behind, and tells of a writer that is gone.
+        QVERIFY(QFileInfo::exists(DraftJournal::lockPath(DraftFolder::fileOf("killed"))));
+        QVERIFY(reader->journal().writerHasClosed());
+        reader.reset();
         auto draft = openDemoDraft("killed");
         QCOMPARE(draft->state().picks().size(), 1);
         QCOMPARE(draft->state().budgetLeft(0), 220'00);

@@ -189,7 +189,12 @@ private slots:
                  qPrintable(board.message->text()));
 
         enterPick(window, board, nameOf(draft, best[0]), "Aces", 40);
+        // A team chosen on the board stays chosen while picks are made.
+        auto *teams = window.findChild<QTableView *>("TeamsTable");
+        teams->setCurrentIndex(teams->model()->index(2, 0));
         enterPick(window, board, nameOf(draft, best[1]), "Bats", 30);
+        QCOMPARE(teams->currentIndex().row(), 2);
+        QVERIFY(teams->selectionModel()->isRowSelected(2));
         QCOMPARE(board.players->model()->rowCount(), draft.values().players.size() - 2);
         QCOMPARE(draft.state().picks()[1].team, 1);
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);

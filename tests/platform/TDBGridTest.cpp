@@ -87,7 +87,7 @@ class TDBGridTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
     void init() { install = std::make_unique<TestInstall>(); }
     void cleanup()
     {
@@ -281,6 +281,10 @@ private slots:
         widthGrid.SetTitleFont(Look::sansFont(11));
         widthGrid.SetColumns({{"Wide"}, {"Narrow"}, {"A Long Title"}, {"Wide", 35}});
         widthGrid.SetDataSource(&widthSource);
+        // Hidden, the grid measures nothing; shown, it sizes its columns.
+        QCOMPARE(widthGrid.columnWidth(0), widthGrid.horizontalHeader()->defaultSectionSize());
+        widthGrid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widthGrid));
         const QFontMetrics cells = widthGrid.fontMetrics();
         const QFontMetrics titles = widthGrid.horizontalHeader()->fontMetrics();
         const auto fits = [&](int section, const QFontMetrics &metrics, const QString &text) {

@@ -26,7 +26,7 @@ class TMemoTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
 
     void linesBreakAtBlanksOnly_data()
     {

@@ -201,6 +201,20 @@ private slots:
         }
     }
 
+    void characterColumnsTakeTheirDeclaredWidth()
+    {
+        install->createTable("WIDTHS.DB",
+                             {"\"Key\" VARCHAR(15) PRIMARY KEY", "\"Spaced\" CHAR( 3 )", "\"Free\" VARCHAR",
+                              "\"Text\" TEXT", "\"Pair\" VARCHAR(10,2)", "\"Count\" INTEGER(4)"},
+                             {{"A", "B", "C", "D", "E", 1}});
+        TTable table;
+        table.Open({.databaseName = "Baseball", .tableName = "WIDTHS.DB", .readOnly = false});
+        QList<int> widths;
+        for (const TColumn &column : table.Columns())
+            widths << column.width;
+        QCOMPARE(widths, QList<int>({15, 3, 0, 0, 0, 0}));
+    }
+
     void editPostAndCancel()
     {
         install->createTable("TEAMS.DB", {"\"Team\" VARCHAR(15) PRIMARY KEY", "\"One\" VARCHAR(16)", "\"Division Rank\" INTEGER"},

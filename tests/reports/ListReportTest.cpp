@@ -75,7 +75,7 @@ class ListReportTest : public QObject {
     std::unique_ptr<MessageRecorder> messages;
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
 
     void init()
     {

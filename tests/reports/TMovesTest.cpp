@@ -59,7 +59,7 @@ class TMovesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
     void init()
     {
         install = std::make_unique<TestInstall>();

@@ -58,7 +58,7 @@ public:
 
 } // namespace
 
-void TSheetTest::initTestCase() { Look::installFontSubstitutions(); }
+void TSheetTest::initTestCase() { Look::installFonts(); }
 
 void TSheetTest::init()
 {

@@ -71,7 +71,7 @@ const QMap<QString, std::function<std::unique_ptr<TForm>()>> &factories()
 
 } // namespace
 
-void TextScreenTest::initTestCase() { Look::installFontSubstitutions(); }
+void TextScreenTest::initTestCase() { Look::installFonts(); }
 
 void TextScreenTest::init()
 {

@@ -155,7 +155,7 @@ class OwnSeasonTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutions(); }
+    void initTestCase() { Look::installFonts(); }
 
     void init()
     {

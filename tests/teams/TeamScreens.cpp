@@ -31,7 +31,7 @@ const QList<TeamButtonKey> teamButtonKeys = [] {
     return keys;
 }();
 
-void TeamScreens::initTestCase() { Look::installFontSubstitutions(); }
+void TeamScreens::initTestCase() { Look::installFonts(); }
 
 void TeamScreens::init()
 {

@@ -70,7 +70,7 @@ void TeamSession::createScreens()
 
 void TeamSession::begin(const QString &installFolder)
 {
-    Look::installFontSubstitutions();
+    Look::installFonts();
     InstallFolder::setPath(installFolder);
     Database::setAliasPath(UserTables::alias, InstallFolder::path() + "Baseball");
     createScreens();

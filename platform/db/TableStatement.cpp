@@ -39,45 +39,57 @@ void TableStatement::bind(int place, const QVariant &value)
 {
     if (place < 0 || place >= m_bound.size())
         m_connection.fail(QStringLiteral("a value for place %1 of a statement with %2").arg(place).arg(m_bound.size()));
-    // Text and bytes are bound in place: the statement holds them until the
-    // place is bound again.
-    QVariant &held = m_bound[place];
-    held = value;
     const int index = place + 1;
+    const void *data = value.constData();
     int result = SQLITE_OK;
-    if (isNullValue(held)) {
+    if (isNullValue(value)) {
         result = sqlite3_bind_null(m_statement, index);
     } else {
-        switch (held.typeId()) {
-        case QMetaType::QString: {
-            const auto *text = static_cast<const QString *>(held.constData());
-            result = sqlite3_bind_text16(m_statement, index, text->utf16(), int(text->size() * sizeof(QChar)),
-                                         SQLITE_STATIC);
+        // Numbers are read in place: a conversion through QVariant costs more
+        // than the engine's own work on a row written by an import.
+        switch (value.typeId()) {
+        case QMetaType::QString:
+            result = bindText(index, *static_cast<const QString *>(data), m_bound[place]);
             break;
-        }
         case QMetaType::QByteArray: {
-            const auto *bytes = static_cast<const QByteArray *>(held.constData());
-            result = sqlite3_bind_blob(m_statement, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+            QByteArray &held = m_bound[place];
+            held = *static_cast<const QByteArray *>(data);
+            result = sqlite3_bind_blob(m_statement, index, held.constData(), int(held.size()), SQLITE_STATIC);
             break;
         }
         case QMetaType::Int:
+            result = sqlite3_bind_int(m_statement, index, *static_cast<const int *>(data));
+            break;
         case QMetaType::Bool:
-            result = sqlite3_bind_int(m_statement, index, held.toInt());
+            result = sqlite3_bind_int(m_statement, index, *static_cast<const bool *>(data));
             break;
         case QMetaType::Double:
-            result = sqlite3_bind_double(m_statement, index, held.toDouble());
+            result = sqlite3_bind_double(m_statement, index, *static_cast<const double *>(data));
             break;
         case QMetaType::UInt:
+            result = sqlite3_bind_int64(m_statement, index, *static_cast<const uint *>(data));
+            break;
         case QMetaType::LongLong:
-            result = sqlite3_bind_int64(m_statement, index, held.toLongLong());
+            result = sqlite3_bind_int64(m_statement, index, *static_cast<const qlonglong *>(data));
             break;
         default:
-            held = held.toString();
-            return bind(place, held);
+            result = bindText(index, value.toString(), m_bound[place]);
+            break;
         }
     }
     if (result != SQLITE_OK)
         throw m_connection.engineFailure();
+}
+
+int TableStatement::bindText(int index, QStringView text, QByteArray &held)
+{
+    // As UTF-8, the encoding of our table files, into the place's own
+    // buffer: bound as UTF-16 the engine converts it again itself, a
+    // character at a time, into a buffer of its own.
+    held.resize(m_toUtf8.requiredSpace(text.size()));
+    const char *end = m_toUtf8.appendToBuffer(held.data(), text);
+    held.resize(end - held.constData());
+    return sqlite3_bind_text(m_statement, index, held.constData(), int(held.size()), SQLITE_STATIC);
 }
 
 bool TableStatement::next()

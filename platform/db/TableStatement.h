@@ -2,7 +2,9 @@
 
 #include "platform/Failure.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
@@ -53,9 +55,13 @@ public:
 private:
     friend class TableConnection;
     friend class TableRows;
+    int bindText(int index, QStringView text, QByteArray &held);
     const TableConnection &m_connection;
     sqlite3_stmt *m_statement = nullptr;
-    QVector<QVariant> m_bound;   // keeps bound text alive while the engine reads it
+    // The bytes of bound text and blobs, kept alive while the engine reads
+    // them; a place's buffer is reused by its next value.
+    QVector<QByteArray> m_bound;
+    QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     bool m_inUse = false;        // a reading has it
 };
 

@@ -6,10 +6,12 @@
 #include "platform/db/TTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableConnection.h"
+#include "tools/tables/CsvReader.h"
 #include "tools/tables/TableCheck.h"
 #include "tools/tables/TableImport.h"
 #include "tools/tables/ValueRules.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -29,6 +31,26 @@ void runSql(const QString &path, const QStringList &statements)
     TableConnection connection(path, TableConnection::Mode::ReadWrite);
     for (const QString &sql : statements)
         connection.run(sql);
+}
+
+// The records of CSV text as the reader gives them: fields joined by "|",
+// a quoted one in brackets.
+QStringList readRecords(const QByteArray &text)
+{
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer);
+    QStringList records;
+    while (reader.next() == CsvReader::Result::Record) {
+        QStringList fields;
+        for (int index = 0; index < reader.fieldCount(); ++index) {
+            const QString field = QString::fromUtf8(reader.field(index));
+            fields << (reader.quoted(index) ? '[' + field + ']' : field);
+        }
+        records << fields.join('|');
+    }
+    return records;
 }
 
 }
@@ -218,6 +240,9 @@ private slots:
             << hitters({hitter({{"LST_NM_97", "Pe\xF1" "a"}})})
             << "BTRMAST.csv:2: LST_NM_97: not text in the file's encoding (for a "
                "file saved by an older spreadsheet, try --encoding windows-1252)";
+        QTest::newRow("a UTF-8 letter cut short at the end of a field")
+            << "BTRMAST.csv" << hitters({hitter({{"LST_NM_97", "Pe\xC3"}})})
+            << "BTRMAST.csv:2: LST_NM_97: not text in the file's encoding";
         QTest::newRow("an empty file") << "BTRMAST.csv" << QByteArray()
                                        << "BTRMAST.csv: the file is empty; expected a header row naming the fields of "
                                           "BTRMAST";
@@ -286,6 +311,29 @@ private slots:
         const QStringList problems = import({csvFile("BTRMAST.csv", content)});
         QCOMPARE(problems.size(), TableImport::MaxProblemsPerFile + 1);
         QCOMPARE(problems.last(), path("BTRMAST.csv") + last);
+    }
+
+    // Quotes taken off each field where it stands leave the fields after it whole.
+    void theReaderTakesQuotesOffInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("doubled quotes, then more fields")
+            << QByteArray("x,\"a \"\"b\"\" c\",d\r\n") << QStringList{"x|[a \"b\" c]|d"};
+        QTest::newRow("only doubled quotes") << QByteArray("\"\"\"\"\"\",e\n") << QStringList{"[\"\"]|e"};
+        QTest::newRow("a quoted field over two lines, then more")
+            << QByteArray("\"one,\r\n\"\"two\"\"\",3\r\n4,5\r\n") << QStringList{"[one,\r\n\"two\"]|3", "4|5"};
+        QTest::newRow("an empty quoted field beside an empty one") << QByteArray("\"\",,z\n") << QStringList{"[]||z"};
+        QTest::newRow("a long record, then a short one")
+            << QByteArray("\"a long \"\"first\"\" field\",b,c\nd,\"e\"\n")
+            << QStringList{"[a long \"first\" field]|b|c", "d|[e]"};
+    }
+
+    void theReaderTakesQuotesOffInPlace()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, records);
+        QCOMPARE(readRecords(text), records);
     }
 
     // What spreadsheets write: all of it reads as the same record.

@@ -2,23 +2,26 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+#include <cstring>
+
 CsvReader::CsvReader(QIODevice &device) : m_device(device) {}
 
 CsvReader::Line CsvReader::appendLine()
 {
-    // In chunks of one buffer kept for the whole file: a line read into a new
-    // array would cost an allocation of the largest size each time.
+    // Straight into the record's own buffer, kept for the whole file: no
+    // copy of each line, and no allocation once the longest record fits.
     constexpr qint64 chunkBytes = 1 << 16;
-    if (m_chunk.size() < chunkBytes)
-        m_chunk.resize(chunkBytes);
     const qsizetype before = m_text.size();
     for (;;) {
-        const qint64 length = m_device.readLine(m_chunk.data(), chunkBytes);
+        const qsizetype filled = m_text.size();
+        m_text.resize(filled + chunkBytes);
+        const qint64 length = m_device.readLine(m_text.data() + filled, chunkBytes);
+        m_text.resize(filled + std::max<qint64>(length, 0));
         if (length <= 0)
             break;
         m_bytesRead += length;
-        m_text.append(m_chunk.constData(), length);
-        if (m_chunk[length - 1] == '\n' || m_text.size() > MaxRecordBytes)
+        if (m_text.back() == '\n' || m_text.size() > MaxRecordBytes)
             break;
     }
     if (m_text.size() == before)
@@ -29,8 +32,8 @@ CsvReader::Line CsvReader::appendLine()
 
 QByteArrayView CsvReader::field(int index) const
 {
-    const qsizetype begin = index == 0 ? 0 : m_ends[index - 1];
-    return QByteArrayView(m_values.constData() + begin, m_ends[index] - begin);
+    const Field &place = m_fields[index];
+    return QByteArrayView(m_text.constData() + place.begin, place.end - place.begin);
 }
 
 CsvReader::Result CsvReader::fail(int field, const QString &reason, bool lastRecord)
@@ -43,9 +46,7 @@ CsvReader::Result CsvReader::fail(int field, const QString &reason, bool lastRec
 
 CsvReader::Result CsvReader::next()
 {
-    m_values.clear();
-    m_ends.clear();
-    m_quoted.clear();
+    m_fields.clear();
     m_error.clear();
     m_errorField = -1;
     Line line = Line::End;
@@ -63,22 +64,27 @@ CsvReader::Result CsvReader::next()
     for (;;) {
         const int index = fieldCount();
         const bool quoted = pos < m_text.size() && m_text[pos] == '"';
+        // Where the field's value is written: the opening quote and each
+        // doubled one dropped, it moves only towards the front.
+        const qsizetype begin = pos;
+        qsizetype end = pos;
         if (quoted) {
             ++pos;
             for (;;) {
                 const qsizetype quote = m_text.indexOf('"', pos);
+                const qsizetype stop = quote >= 0 ? quote : m_text.size();
+                std::memmove(m_text.data() + end, m_text.constData() + pos, stop - pos);
+                end += stop - pos;
+                pos = stop;
                 if (quote >= 0) {
-                    m_values.append(m_text.constData() + pos, quote - pos);
                     pos = quote + 1;
                     if (pos < m_text.size() && m_text[pos] == '"') {
-                        m_values.append('"');
+                        m_text[end++] = '"';
                         ++pos;
                         continue;
                     }
                     break;
                 }
-                m_values.append(m_text.constData() + pos, m_text.size() - pos);
-                pos = m_text.size();
                 // What follows an unclosed quote cannot be read as records.
                 switch (appendLine()) {
                 case Line::Appended:
@@ -91,21 +97,16 @@ CsvReader::Result CsvReader::next()
                 }
             }
         } else {
-            qsizetype end = pos;
-            while (end < m_text.size()) {
-                const char c = m_text[end];
-                if (c == ',' || c == '\n' || c == '\r' || c == '"')
-                    break;
+            const char *const text = m_text.constData();
+            const qsizetype size = m_text.size();
+            while (end < size && text[end] != ',' && text[end] != '\n' && text[end] != '\r' && text[end] != '"')
                 ++end;
-            }
-            m_values.append(m_text.constData() + pos, end - pos);
             pos = end;
             if (pos < m_text.size() && m_text[pos] == '"')
                 return fail(index, QStringLiteral("a quote inside a field that does not begin with one: put the "
                                                   "whole field in quotes and double the quote"));
         }
-        m_ends.append(m_values.size());
-        m_quoted.append(quoted);
+        m_fields.push_back({begin, end, quoted});
 
         const qsizetype rest = m_text.size() - pos;
         if (rest == 0 || (rest == 1 && m_text[pos] == '\n') || (rest == 2 && m_text[pos] == '\r' && m_text[pos + 1] == '\n'))

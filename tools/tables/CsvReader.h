@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QVector>
+
+#include <vector>
 
 class QIODevice;
 
@@ -29,10 +30,10 @@ public:
     Result next();
 
     int line() const { return m_line; }   // where the record (or the error) begins, from 1
-    int fieldCount() const { return int(m_ends.size()); }
+    int fieldCount() const { return int(m_fields.size()); }
     QByteArrayView field(int index) const;
     // Written in quotes: an empty quoted field is an empty text, not a missing value.
-    bool quoted(int index) const { return m_quoted[index]; }
+    bool quoted(int index) const { return m_fields[index].quoted; }
 
     const QString &error() const { return m_error; }
     int errorField() const { return m_errorField; }   // 0-based, -1 for the record as a whole
@@ -44,11 +45,15 @@ private:
     Result fail(int field, const QString &reason, bool lastRecord = false);
 
     QIODevice &m_device;
-    QByteArray m_chunk;       // what one read of (part of) a line fills
-    QByteArray m_text;        // the raw lines of the record being read
-    QByteArray m_values;      // its fields, unquoted, one after the other
-    QVector<qsizetype> m_ends;
-    QVector<bool> m_quoted;
+    // The raw lines of the record being read. Its fields are unquoted in
+    // place, each where it begins: a field never grows by losing its quotes.
+    QByteArray m_text;
+    struct Field {
+        qsizetype begin;
+        qsizetype end;
+        bool quoted;
+    };
+    std::vector<Field> m_fields;   // appended to inline, field after field
     int m_line = 0;
     int m_nextLine = 1;
     qint64 m_bytesRead = 0;

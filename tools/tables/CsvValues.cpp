@@ -110,36 +110,40 @@ QString read(const FieldDefinition &field, QByteArrayView bytes, bool quotedFiel
         return QStringLiteral("holds a NUL character: this is no text");
     if (field.type == FieldType::Text) {
         if (bytes.isEmpty() && !quotedField) {
-            value = QVariant();
+            value.clear();
             return {};
         }
-        QString text;
+        // Decoded over the text the value held, so that reading a file
+        // field after field reuses each field's buffer.
+        if (value.typeId() != QMetaType::QString)
+            value = QString();
+        QString &text = *static_cast<QString *>(value.data());
         if (!decoder.decode(bytes, text))
             return QStringLiteral("not text in the file's encoding (for a file saved by an older spreadsheet, try "
                                   "--encoding windows-1252)");
         // Composed (NFC), so that an accent written as a combining character
         // is stored, counted and found as the one letter it shows.
-        value = text.normalized(QString::NormalizationForm_C);
+        text = text.normalized(QString::NormalizationForm_C);
         return {};
     }
 
     const QByteArrayView number = trimmed(bytes);
     if (number.isEmpty()) {
-        value = QVariant();
+        value.clear();
         return {};
     }
     if (field.type == FieldType::Integer) {
         qint64 whole = 0;
         if (!parseNumber(number, whole))
             return QStringLiteral("%1 is not a whole number").arg(quoted(QString::fromUtf8(bytes)));
-        value = whole;
+        value.setValue(whole);
         return {};
     }
     double real = 0;
     if (!parseNumber(number, real) || !std::isfinite(real))
         return QStringLiteral("%1 is not a number (write decimals with a point, as 0.287)")
             .arg(quoted(QString::fromUtf8(bytes)));
-    value = real;
+    value.setValue(real);
     return {};
 }
 

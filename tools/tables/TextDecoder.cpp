@@ -1,32 +1,26 @@
 #include "tools/tables/TextDecoder.h"
 
-namespace {
-
-bool isAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-}
-
 TextDecoder::TextDecoder(Encoding encoding)
-    : m_decoder(encoding == Encoding::Utf8 ? QStringDecoder(QStringConverter::Utf8)
-                                           : QStringDecoder("windows-1252"))
+    // Stateless: each field is whole, so a letter cut short at its end is
+    // an error, not the start of one the next field goes on with.
+    : m_decoder(encoding == Encoding::Utf8
+                    ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+                    : QStringDecoder("windows-1252", QStringConverter::Flag::Stateless))
 {
 }
 
 bool TextDecoder::decode(QByteArrayView bytes, QString &text)
 {
-    // Names, codes and numbers are plain ASCII in both encodings.
-    if (isAscii(bytes)) {
-        text = QString::fromLatin1(bytes);
+    if (bytes.isEmpty()) {
+        text = QLatin1StringView("");   // an empty text, not a null one
         return true;
     }
+    // Into the text's own buffer: a field read into the same string, record
+    // after record, costs no allocation.
     m_decoder.resetState();
-    text = m_decoder.decode(bytes);
+    text.resize(m_decoder.requiredSpace(bytes.size()));
+    const QChar *end = m_decoder.appendToBuffer(text.data(), bytes);
+    text.resize(end - text.constData());
     return !m_decoder.hasError();
 }
 

@@ -15,7 +15,8 @@ public:
     explicit TextDecoder(Encoding encoding);
     // Whether this system can decode the encoding at all.
     bool isValid() const { return m_decoder.isValid(); }
-    // False when the bytes are not text in the encoding.
+    // False when the bytes are not text in the encoding. Written over
+    // `text`, in the buffer it already has.
     bool decode(QByteArrayView bytes, QString &text);
 
 private:

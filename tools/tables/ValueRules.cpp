@@ -42,6 +42,28 @@ const RatioRule ratioRules[] = {
      int(PitchingStat::Innings), true, 1, StoredFigures::RatePlaces},
 };
 
+// A number read in place when it is what an import reads (a whole number
+// or a real): QVariant's own conversion costs more than the rule it serves,
+// checked on every value of a large file. Any other value converts as
+// QVariant converts it.
+double realOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong *>(value.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double *>(value.constData());
+    default:
+        return value.toDouble();
+    }
+}
+
+qint64 wholeOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong *>(value.constData())
+                                                 : value.toLongLong();
+}
+
 QString numberText(const QVariant &value)
 {
     QByteArray text;
@@ -52,7 +74,7 @@ QString numberText(const QVariant &value)
 // What a number field's measure rules out.
 QString measureProblem(FieldMeasure measure, const QVariant &value)
 {
-    const double number = value.toDouble();
+    const double number = realOf(value);
     switch (measure) {
     case FieldMeasure::Count:
         if (number < 0)
@@ -127,8 +149,10 @@ ValueRules::ValueRules(const TableDefinition &table, QStringList banners) : m_ta
         if (table.name != QLatin1String(ratio.table))
             continue;
         for (int season = 0; season < TableSchema::SeasonCount; ++season) {
+            // Stored to its places, rounded either way at a half.
             RatioCheck check{table.fieldIndex(ratio.field(ratio.ratio, season)), {},
-                             table.fieldIndex(ratio.field(ratio.denominator, season)), rule};
+                             table.fieldIndex(ratio.field(ratio.denominator, season)), rule,
+                             0.5 * std::pow(10.0, -ratio.places) + 1e-9};
             for (const int statistic : ratio.numerator)
                 check.numerator << table.fieldIndex(ratio.field(statistic, season));
             m_ratios << check;
@@ -177,16 +201,14 @@ QString ValueRules::ratioProblem(const RatioCheck &check, const QVector<QVariant
     for (const int field : check.numerator) {
         if (values[field].isNull())
             return {};
-        sum += values[field].toLongLong();
+        sum += wholeOf(values[field]);
     }
-    const std::optional<qint64> outs = rule.inInnings ? StoredFigures::outsOf(denominator.toDouble())
-                                                      : std::optional<qint64>(denominator.toLongLong());
+    const std::optional<qint64> outs = rule.inInnings ? StoredFigures::outsOf(realOf(denominator))
+                                                      : std::optional<qint64>(wholeOf(denominator));
     if (!outs || *outs <= 0)
         return {};   // no ratio to hold it to
     const double exact = rule.factor * double(sum) / (rule.inInnings ? *outs / 3.0 : double(*outs));
-    // Stored to its places, rounded either way at a half.
-    const double tolerance = 0.5 * std::pow(10.0, -rule.places) + 1e-9;
-    if (std::abs(stored.toDouble() - exact) <= tolerance)
+    if (std::abs(realOf(stored) - exact) <= check.tolerance)
         return {};
     QStringList names;
     QStringList counts;

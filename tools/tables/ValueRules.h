@@ -45,6 +45,7 @@ private:
         QVector<int> numerator;   // summed
         int denominator;          // at-bats, or innings
         int rule;                 // in the table of ratio rules
+        double tolerance;         // how far the stored ratio may be from the exact one
     };
 
     QString ratioProblem(const RatioCheck &check, const QVector<QVariant> &values) const;

@@ -16,11 +16,9 @@
 #include "platform/forms/Look.h"
 #include "screens/cards/Tsecbase.h"
 #include "screens/cards/Tstarters.h"
-#include "tools/tables/CsvReader.h"
 #include "tools/tables/CsvValues.h"
 #include "tools/tables/TableImport.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,15 +40,11 @@ struct CsvTable {
 
     static CsvTable parse(const QByteArray &bytes)
     {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        CsvReader reader(buffer);
         CsvTable table;
-        while (reader.next() == CsvReader::Result::Record) {
+        for (const QList<CsvField> &record : readCsv(bytes)) {
             QStringList fields;
-            for (int i = 0; i < reader.fieldCount(); ++i)
-                fields << QString::fromUtf8(reader.field(i));
+            for (const CsvField &field : record)
+                fields << QString::fromUtf8(field.bytes);
             if (table.header.isEmpty())
                 table.header = fields;
             else

@@ -43,26 +43,35 @@ Record hitter(const Record &changes)
     return record;
 }
 
+QList<QList<CsvField>> readCsv(const QByteArray &text)
+{
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer);
+    QList<QList<CsvField>> records;
+    while (reader.next() == CsvReader::Result::Record) {
+        QList<CsvField> fields;
+        for (int i = 0; i < reader.fieldCount(); ++i)
+            fields.append({reader.field(i).toByteArray(), reader.quoted(i)});
+        records << fields;
+    }
+    return records;
+}
+
 QByteArray widened(const QString &table, const QByteArray &partialCsv)
 {
     // Read with the tool's own reader: the fixture's fields are copied as written.
-    QBuffer buffer;
-    buffer.setData(partialCsv);
-    buffer.open(QIODevice::ReadOnly);
-    CsvReader reader(buffer);
+    QList<QList<CsvField>> rows = readCsv(partialCsv);
     QStringList header;
+    for (const CsvField &name : rows.takeFirst())
+        header << QString::fromUtf8(name.bytes);
     QList<Record> records;
-    while (reader.next() == CsvReader::Result::Record) {
-        if (header.isEmpty()) {
-            for (int i = 0; i < reader.fieldCount(); ++i)
-                header << QString::fromUtf8(reader.field(i));
-            continue;
-        }
+    for (const QList<CsvField> &row : std::as_const(rows)) {
         Record record;
-        for (int i = 0; i < reader.fieldCount(); ++i) {
-            const QByteArray value = reader.field(i).toByteArray();
-            const bool quote = reader.quoted(i);
-            record.insert(header[i], quote ? '"' + QByteArray(value).replace("\"", "\"\"") + '"' : value);
+        for (int i = 0; i < row.size(); ++i) {
+            const QByteArray &value = row[i].bytes;
+            record.insert(header[i], row[i].quoted ? '"' + QByteArray(value).replace("\"", "\"\"") + '"' : value);
         }
         records << record;
     }

@@ -27,6 +27,14 @@ using Record = QMap<QString, QByteArray>;
 // A CSV file of a table: the header names every field of the table (or
 // those given), and each record leaves the fields it does not name empty.
 QByteArray csv(const QString &table, const QList<Record> &records, const QStringList &header = {});
+// A field of CSV text as the tool's own reader gives it.
+struct CsvField {
+    QByteArray bytes;   // without its quotes
+    bool quoted = false;
+};
+// The records of CSV text, read with the tool's own reader.
+QList<QList<CsvField>> readCsv(const QByteArray &text);
+
 // A valid hitter record, with the given fields changed.
 Record hitter(const Record &changes = {});
 // A fixture naming some fields of its table, widened to all of them.

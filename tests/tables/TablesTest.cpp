@@ -6,12 +6,10 @@
 #include "platform/db/TTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableConnection.h"
-#include "tools/tables/CsvReader.h"
 #include "tools/tables/TableCheck.h"
 #include "tools/tables/TableImport.h"
 #include "tools/tables/ValueRules.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -37,16 +35,12 @@ void runSql(const QString &path, const QStringList &statements)
 // a quoted one in brackets.
 QStringList readRecords(const QByteArray &text)
 {
-    QBuffer buffer;
-    buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
-    CsvReader reader(buffer);
     QStringList records;
-    while (reader.next() == CsvReader::Result::Record) {
+    for (const QList<CsvField> &record : readCsv(text)) {
         QStringList fields;
-        for (int index = 0; index < reader.fieldCount(); ++index) {
-            const QString field = QString::fromUtf8(reader.field(index));
-            fields << (reader.quoted(index) ? '[' + field + ']' : field);
+        for (const CsvField &field : record) {
+            const QString shown = QString::fromUtf8(field.bytes);
+            fields << (field.quoted ? '[' + shown + ']' : shown);
         }
         records << fields.join('|');
     }

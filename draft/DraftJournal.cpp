@@ -235,8 +235,6 @@ DraftJournal::History DraftJournal::history() const
     return history;
 }
 
-// A writer that was killed leaves its lock file: that is found stale only
-// when the draft is opened again.
 bool DraftJournal::writerHasClosed() const
 {
     if (!m_heldElsewhere)

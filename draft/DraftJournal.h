@@ -55,7 +55,7 @@ public:
     const QString &readOnlyReason() const { return m_readOnlyReason; }
     bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
     // Read-only because another program wrote the draft, which has closed it
-    // since (its lock file is gone): opened again, the draft can be written.
+    // since or was killed: opened again, the draft can be written.
     bool writerHasClosed() const;
 
     // Each one transaction, synced before it returns; a Failure with the

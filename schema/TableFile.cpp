@@ -22,8 +22,7 @@ TableFile::~TableFile() = default;
 
 void TableFile::append(const QVector<QVariant> &values)
 {
-    for (int place = 0; place < values.size(); ++place)
-        m_insert->bind(place, values[place]);
+    m_insert->bindAll(values);
     m_insert->execute();
 }
 

@@ -134,8 +134,9 @@ QVector<KeyRange::Shape> KeyRange::write(Direction direction, const QVector<bool
         const Shape equal = equalBefore(level);
         const QString &field = m_fields[level];
         if (forward) {
+            const QString beyond = field + QStringLiteral(" > ") + expression(level);
             result << (nulls[level] ? withTerm(equal, field + QStringLiteral(" IS NOT NULL"))
-                                    : withTerm(equal, field + QStringLiteral(" > ") + expression(level), {source(level)}));
+                                    : withTerm(equal, beyond, {source(level)}));
         } else if (!nulls[level]) {
             result << withTerm(equal, field + QStringLiteral(" < ") + expression(level), {source(level)});
             result << withTerm(equal, field + QStringLiteral(" IS NULL"));

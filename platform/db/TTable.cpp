@@ -90,6 +90,7 @@ void TTable::Open(const TableDeclaration &declaration)
             m_filePath, m_refusal.isEmpty() ? TableConnection::Mode::ReadWrite : TableConnection::Mode::ReadOnly);
         openColumns();
         openOrder();
+        openReads();
         m_state = TDataSetState::Browse;
         m_filtered = false;
         auto first = scan(Direction::Forward, m_order->all());
@@ -144,30 +145,33 @@ void TTable::openOrder()
     m_order = std::make_unique<KeyRange>(
         m_connection->table(), orderFields,
         m_matchColumn < 0 ? QString() : m_connection->column(m_columns[m_matchColumn].name));
+}
 
-    // A move reads the fields the screen binds, the order's (the next move
-    // starts from them) and the match's (the filter reads it).
-    m_readColumns.clear();
-    if (!m_declaration.requiredFields.isEmpty()) {
-        QVector<bool> read(m_columns.size(), false);
+// A move reads the fields the screen binds, the order's (the next move
+// starts from them) and the match's (the filter reads it); every field when
+// the screen binds none.
+void TTable::openReads()
+{
+    const bool every = m_declaration.requiredFields.isEmpty();
+    m_reads = QVector<bool>(m_columns.size(), every);
+    if (!every) {
         for (const QString &field : std::as_const(m_declaration.requiredFields))
-            read[FindColumn(field)] = true;
+            m_reads[FindColumn(field)] = true;
         for (int column : std::as_const(m_orderColumns))
-            read[column] = true;
+            m_reads[column] = true;
         if (m_matchColumn >= 0)
-            read[m_matchColumn] = true;
-        for (int column = 0; column < m_columns.size(); ++column)
-            if (read[column])
-                m_readColumns.append(column);
+            m_reads[m_matchColumn] = true;
     }
-    if (m_readColumns.size() == m_columns.size())
-        m_readColumns.clear();
-    m_reads = QVector<bool>(m_columns.size(), m_readColumns.isEmpty());
-    for (int column : std::as_const(m_readColumns))
-        m_reads[column] = true;
+    m_readColumns.clear();
     QStringList names;
-    for (int column : std::as_const(m_readColumns))
-        names << m_columns[column].name;
+    if (m_reads.contains(false)) {
+        for (int column = 0; column < m_columns.size(); ++column) {
+            if (m_reads[column]) {
+                m_readColumns.append(column);
+                names << m_columns[column].name;
+            }
+        }
+    }
     m_readList = m_connection->selectList(names);
 }
 
@@ -249,12 +253,17 @@ const TTable::Row &TTable::whole(const Row &row) const
 }
 
 // The rows strictly after (or before) a record in index order.
-QVector<TTable::Segment> TTable::after(Direction direction, const Row &row)
+QVector<bool> TTable::orderNulls(const Row &row) const
 {
     QVector<bool> nulls;
     for (int column : std::as_const(m_orderColumns))
         nulls.append(row.values[column].isNull());
-    return m_order->fromRecord(direction, nulls, row.rowid, matchValue());
+    return nulls;
+}
+
+QVector<TTable::Segment> TTable::after(Direction direction, const Row &row)
+{
+    return m_order->fromRecord(direction, orderNulls(row), row.rowid, matchValue());
 }
 
 // The value the file narrows the rows to, or null for every row: only while
@@ -624,11 +633,8 @@ int TTable::RecNo() const
 {
     if (!m_current)
         return -1;
-    QVector<bool> nulls;
-    for (int column : std::as_const(m_orderColumns))
-        nulls.append(m_current->values[column].isNull());
     qint64 before = 0;
-    for (const Segment &part : m_order->fromRecord(Direction::Backward, nulls, m_current->rowid))
+    for (const Segment &part : m_order->fromRecord(Direction::Backward, orderNulls(*m_current), m_current->rowid))
         before += m_connection->countRows(part.where, part.binds);
     return int(before);
 }

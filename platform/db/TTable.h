@@ -203,6 +203,7 @@ private:
 
     void openColumns();
     void openOrder();
+    void openReads();
     void requireActive() const;
     bool Editing() const { return m_state == TDataSetState::Edit || m_state == TDataSetState::Insert; }
     void settlePending();
@@ -210,6 +211,7 @@ private:
     void step(Direction direction);
     std::unique_ptr<Row> scan(Direction direction, const QVector<Segment> &parts);
     const QVariant *matchValue();
+    QVector<bool> orderNulls(const Row &row) const;   // by order field: whether the row holds a null
     QVector<Segment> after(Direction direction, const Row &row);
     std::unique_ptr<Row> readRow(qint64 rowid) const;
     std::unique_ptr<Row> rowFrom(const TableRows &rows) const;

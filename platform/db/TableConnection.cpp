@@ -45,6 +45,12 @@ int primaryCode(const QSqlError &error) { return primaryCode(error.nativeErrorCo
 // The file's write-ahead log, which holds changes not yet in the file itself.
 bool hasPendingLog(const QString &path) { return QFileInfo(path + QStringLiteral("-wal")).size() > 0; }
 
+// " WHERE condition", or nothing for every row.
+QString whereClause(const QString &condition)
+{
+    return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
+}
+
 // The engine under a connection of Qt's driver.
 sqlite3 *engineHandle(const QSqlDatabase &db)
 {
@@ -223,9 +229,8 @@ QString TableConnection::selectList(const QStringList &columns) const
 TableRows TableConnection::selectRows(const QString &selectList, const QString &where, const QVariantList &binds,
                                       const QString &orderBy)
 {
-    const QString condition = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
     return TableRows(statement(QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM ") + m_quotedTable
-                               + condition + orderBy),
+                               + whereClause(where) + orderBy),
                      binds);
 }
 
@@ -243,8 +248,7 @@ TableRows TableConnection::selectRowsAt(const QString &selectList, const QString
 
 qint64 TableConnection::countRows(const QString &where, const QVariantList &binds)
 {
-    const QString condition = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
-    TableRows rows(statement(QStringLiteral("SELECT COUNT(*) FROM ") + m_quotedTable + condition), binds);
+    TableRows rows(statement(QStringLiteral("SELECT COUNT(*) FROM ") + m_quotedTable + whereClause(where)), binds);
     return rows.next() ? rows.integer(0) : 0;
 }
 
@@ -252,16 +256,15 @@ bool TableConnection::holdsBlobs(const QString &name)
 {
     // Blobs sort after every text: where an index leads with the column,
     // this is one seek.
-    TableRows rows(statement(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= x'' LIMIT 1").arg(m_quotedTable, column(name))),
-                   {});
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= x'' LIMIT 1").arg(m_quotedTable, column(name));
+    TableRows rows(statement(sql), {});
     return rows.next();
 }
 
 qint64 TableConnection::insertRow(const QStringList &columns, const QVariantList &values)
 {
     TableStatement &insert = rowInserter(columns);
-    for (int place = 0; place < values.size(); ++place)
-        insert.bind(place, values[place]);
+    insert.bindAll(values);
     insert.execute();
     return sqlite3_last_insert_rowid(m_handle);
 }
@@ -273,8 +276,7 @@ bool TableConnection::updateRow(qint64 rowid, const QStringList &columns, const 
         assignments << column(name) + QStringLiteral(" = ?");
     TableStatement &update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                            .arg(m_quotedTable, assignments.join(QStringLiteral(", "))));
-    for (int place = 0; place < values.size(); ++place)
-        update.bind(place, values[place]);
+    update.bindAll(values);
     update.bind(int(values.size()), rowid);
     update.execute();
     return sqlite3_changes(m_handle) == 1;
@@ -382,8 +384,9 @@ QString TableConnection::refusal(const EngineFailure &failure) const
         advice = QStringLiteral("the file cannot be written");
         break;
     case SQLITE_CONSTRAINT:
-        advice = failure.reason().contains(QLatin1String("UNIQUE")) ? QStringLiteral("another record already has this value")
-                                                                    : QStringLiteral("the table does not accept this change");
+        advice = failure.reason().contains(QLatin1String("UNIQUE"))
+                     ? QStringLiteral("another record already has this value")
+                     : QStringLiteral("the table does not accept this change");
         break;
     default:
         advice = QStringLiteral("the table refused the change");

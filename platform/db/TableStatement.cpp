@@ -81,6 +81,12 @@ void TableStatement::bind(int place, const QVariant &value)
         throw m_connection.engineFailure();
 }
 
+void TableStatement::bindAll(const QVariantList &values)
+{
+    for (int place = 0; place < values.size(); ++place)
+        bind(place, values[place]);
+}
+
 int TableStatement::bindText(int index, QStringView text, QByteArray &held)
 {
     // As UTF-8, the encoding of our table files, into the place's own
@@ -136,8 +142,7 @@ QVariant TableStatement::value(int column) const
 
 TableRows::TableRows(TableStatement &statement, const QVariantList &binds) : m_statement(statement)
 {
-    for (int place = 0; place < binds.size(); ++place)
-        m_statement.bind(place, binds[place]);
+    m_statement.bindAll(binds);
     m_statement.m_inUse = true;
 }
 

@@ -41,6 +41,8 @@ public:
 
     // Binds a value to a place, from 0.
     void bind(int place, const QVariant &value);
+    // Binds values to the places from 0 on, in order.
+    void bindAll(const QVariantList &values);
     // Steps to the next row; false at the end, where the statement is ready
     // to run again. A failure of the engine throws.
     bool next();
